@@ -1,0 +1,55 @@
+# The two commands of the README:
+#   make run   installs what is missing, builds, and starts the client
+#   make test  installs what is missing, builds, and runs every test suite
+# `make build` leaves the executable at build/kestrova.
+
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+FRONT_STAMP := front/node_modules/.package-lock.json
+E2E_STAMP := e2e/node_modules/.package-lock.json
+
+.PHONY: all deps front build test test-host test-front test-system run bench format tidy clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+$(FRONT_STAMP): front/package-lock.json
+	cd front && npm ci --no-audit --no-fund
+
+$(E2E_STAMP): e2e/package-lock.json
+	cd e2e && npm ci --no-audit --no-fund
+
+front: deps $(FRONT_STAMP)
+	cd front && npm run build
+
+build: front
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD_DIR) -j$(JOBS)
+
+test-host: build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
+
+test-front: deps $(FRONT_STAMP)
+	cd front && npm run lint && npm run typecheck && npm test
+
+test-system: build $(E2E_STAMP)
+	scripts/run-system-tests.sh $(BUILD_DIR)/kestrova
+
+test: test-host test-front test-system
+
+run: build
+	scripts/run-client.sh $(BUILD_DIR)/kestrova
+
+bench: build
+	$(BUILD_DIR)/bench/kestrova-bench-store
+
+format:
+	find host bench -name '*.cpp' -o -name '*.hpp' | xargs clang-format -i
+
+tidy: build
+	find host/src -name '*.cpp' | xargs clang-tidy -p $(BUILD_DIR) --quiet
+
+clean:
+	rm -rf $(BUILD_DIR) front/dist

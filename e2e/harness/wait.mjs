@@ -1,0 +1,48 @@
+// Polling with a deadline. A deadline is not an assertion about speed: it only
+// stops a test that would otherwise hang, and says what never happened.
+
+import { setTimeout as sleep } from 'node:timers/promises';
+
+export const DEFAULT_DEADLINE_MS = 30_000;
+
+/**
+ * Calls `probe` until it returns a value other than undefined, null or false,
+ * and returns that value. Throws when the deadline passes, naming `what` and
+ * the last value or error the probe produced.
+ */
+export async function waitFor(what, probe, { deadlineMs = DEFAULT_DEADLINE_MS, intervalMs = 100 } = {}) {
+  const giveUpAt = Date.now() + deadlineMs;
+  let last;
+  for (;;) {
+    try {
+      const value = await probe();
+      if (value !== undefined && value !== null && value !== false) {
+        return value;
+      }
+      last = value;
+    } catch (error) {
+      last = error;
+    }
+    if (Date.now() >= giveUpAt) {
+      const detail = last instanceof Error ? last.message : JSON.stringify(last);
+      throw new Error(`gave up waiting for ${what} after ${deadlineMs} ms (last: ${detail})`);
+    }
+    await sleep(intervalMs);
+  }
+}
+
+/** Resolves with the promise's value, or throws naming `what` once the deadline passes. */
+export async function withDeadline(what, promise, deadlineMs = DEFAULT_DEADLINE_MS) {
+  let timer;
+  const expired = new Promise((_, reject) => {
+    timer = setTimeout(
+      () => reject(new Error(`gave up waiting for ${what} after ${deadlineMs} ms`)),
+      deadlineMs,
+    );
+  });
+  try {
+    return await Promise.race([promise, expired]);
+  } finally {
+    clearTimeout(timer);
+  }
+}

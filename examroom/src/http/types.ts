@@ -1,0 +1,50 @@
+import type { IncomingHttpHeaders } from 'node:http';
+
+/** One request as a handler sees it: the body is read in full before routing. */
+export interface RequestContext {
+  readonly method: string;
+  readonly path: string;
+  /** The query exactly as sent, without the leading "?". */
+  readonly rawQuery: string;
+  readonly headers: IncomingHttpHeaders;
+  readonly body: Buffer;
+  /** The first value of a query parameter, decoded the usual way (application/x-www-form-urlencoded). */
+  query(name: string): string | undefined;
+  queryAll(name: string): string[];
+  /** The body parsed as JSON; a body that is not JSON fails the request with 400. */
+  json<T = unknown>(): T;
+  /** Values captured by a pattern route. */
+  readonly params: readonly string[];
+}
+
+export interface Reply {
+  status?: number;
+  headers?: Record<string, string>;
+  /** An object is sent as JSON, a text as plain text, bytes as they are. */
+  body?: unknown;
+}
+
+export type Handler = (ctx: RequestContext) => Promise<Reply> | Reply;
+
+export interface Route {
+  method: string;
+  path: string | RegExp;
+  handler: Handler;
+}
+
+/** A failure that a handler raises on purpose; the double turns it into its own error reply. */
+export class HttpError extends Error {
+  constructor(
+    readonly status: number,
+    message: string,
+    /** Envelope code for the exam server's replies (sent with HTTP 200); absent: use `status`. */
+    readonly envelopeCode?: number,
+    readonly data: unknown = null,
+  ) {
+    super(message);
+    this.name = 'HttpError';
+  }
+}
+
+/** Builds the reply a double sends for an error: each double has its own reply shape. */
+export type ErrorReplier = (error: HttpError) => Reply;

@@ -1,0 +1,37 @@
+import js from '@eslint/js'
+import { defineConfigWithVueTs, vueTsConfigs } from '@vue/eslint-config-typescript'
+import pluginVue from 'eslint-plugin-vue'
+import globals from 'globals'
+
+export default defineConfigWithVueTs(
+  {
+    name: 'kestrova/files',
+    files: ['**/*.{js,mjs,ts,mts,vue}'],
+  },
+  {
+    name: 'kestrova/ignores',
+    ignores: ['dist/**', 'coverage/**', 'node_modules/**'],
+  },
+  js.configs.recommended,
+  pluginVue.configs['flat/recommended'],
+  vueTsConfigs.recommended,
+  {
+    name: 'kestrova/rules',
+    rules: {
+      // Route pages live in folders and are named by them (views/Login/index.vue, views/Error/404.vue).
+      'vue/multi-word-component-names': 'off',
+      // Short elements stay on one line; layout is not what the linter guards.
+      'vue/max-attributes-per-line': 'off',
+      'vue/singleline-html-element-content-newline': 'off',
+      '@typescript-eslint/consistent-type-imports': 'error',
+      eqeqeq: ['error', 'always'],
+      'no-console': ['error', { allow: ['warn', 'error', 'info'] }],
+    },
+  },
+  {
+    name: 'kestrova/node-files',
+    files: ['scripts/**/*.{js,mjs}', '*.config.{js,ts}'],
+    languageOptions: { globals: globals.node },
+    rules: { 'no-console': 'off' },
+  },
+)
