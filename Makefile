@@ -7,8 +7,10 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 FRONT_STAMP := front/node_modules/.package-lock.json
 E2E_STAMP := e2e/node_modules/.package-lock.json
+EXAMROOM_STAMP := examroom/node_modules/.package-lock.json
 
-.PHONY: all deps front build test test-host test-front test-system run bench format tidy clean
+.PHONY: all deps front build test test-host test-front test-examroom test-system run bench format \
+  format-check tidy clean
 
 all: build
 
@@ -20,6 +22,9 @@ $(FRONT_STAMP): front/package-lock.json
 
 $(E2E_STAMP): e2e/package-lock.json
 	cd e2e && npm ci --no-audit --no-fund
+
+$(EXAMROOM_STAMP): examroom/package-lock.json
+	cd examroom && npm ci --no-audit --no-fund
 
 front: deps $(FRONT_STAMP)
 	cd front && npm run build
@@ -34,19 +39,27 @@ test-host: build
 test-front: deps $(FRONT_STAMP)
 	cd front && npm run lint && npm run typecheck && npm test
 
-test-system: build $(E2E_STAMP)
+test-examroom: deps $(EXAMROOM_STAMP)
+	cd examroom && npm test
+
+test-system: build $(E2E_STAMP) $(EXAMROOM_STAMP)
 	scripts/run-system-tests.sh $(BUILD_DIR)/kestrova
 
-test: test-host test-front test-system
+test: format-check test-host test-front test-examroom test-system
 
-run: build
+run: build $(EXAMROOM_STAMP)
 	scripts/run-client.sh $(BUILD_DIR)/kestrova
 
 bench: build
 	$(BUILD_DIR)/bench/kestrova-bench-store
 
+CXX_SOURCES = $(shell git ls-files 'host/*.cpp' 'host/*.hpp' 'bench/*.cpp' 'bench/*.hpp')
+
 format:
-	find host bench -name '*.cpp' -o -name '*.hpp' | xargs clang-format -i
+	clang-format -i $(CXX_SOURCES)
+
+format-check: deps
+	@clang-format --dry-run --Werror $(CXX_SOURCES) && echo "clang-format: clean"
 
 tidy: build
 	find host/src -name '*.cpp' | xargs clang-tidy -p $(BUILD_DIR) --quiet

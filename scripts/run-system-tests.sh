@@ -3,7 +3,7 @@
 # virtual X server (1920x1080) with a D-Bus session of its own. The suites
 # start a window manager themselves when the display has none.
 #
-#   scripts/run-system-tests.sh <host-binary> [test files...]
+#   scripts/run-system-tests.sh <host-binary> [test files or folders...]
 #
 # Without test files every suite under e2e/host/ runs. Exits non-zero when any
 # test fails.
@@ -23,15 +23,30 @@ for tool in dbus-run-session xvfb-run WebKitWebDriver openbox xprop xdotool xwin
   command -v "$tool" >/dev/null || { echo "missing tool: $tool (scripts/install-deps.sh installs it)" >&2; exit 2; }
 done
 
+# Test files are named from the caller's folder or from e2e/.
+suites=()
+for suite in "$@"; do
+  if [[ -e "$suite" ]]; then
+    suites+=("$(realpath -- "$suite")")
+  else
+    suites+=("$suite")
+  fi
+done
+((${#suites[@]} > 0)) || suites=(host/)
+
 export KESTROVA_HOST="$host"
 cd "$(dirname "$0")/../e2e"
 
-# Test files run one after another: each starts hosts that share the display
-# and the single-instance key of the automation mode.
-if (($# > 0)); then
-  suites=("$@")
-else
-  suites=(host/)
-fi
-exec dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24" \
-  node --test --test-concurrency=1 "${suites[@]}"
+# Test files run one after another: their hosts share the display and the
+# single-instance key of the automation mode.
+# The X authority file lives in a folder of this script: xvfb-run's own
+# temporary folder is removed by a bare `rm -r` whose rare failure turns a
+# green run into exit status 5 and leaves the X server running.
+auth_dir=$(mktemp -d -t kestrova-xauth.XXXXXX)
+trap 'rm -rf -- "$auth_dir"' EXIT
+touch "$auth_dir/Xauthority"
+
+status=0
+dbus-run-session -- xvfb-run -a -f "$auth_dir/Xauthority" -s "-screen 0 1920x1080x24" \
+  node --test --test-concurrency=1 "${suites[@]}" || status=$?
+exit "$status"

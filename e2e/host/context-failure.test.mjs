@@ -7,22 +7,22 @@ import { hostBinary } from '../harness/config.mjs';
 import { ensureWindowManager } from '../harness/display.mjs';
 import { startHost } from '../harness/host-process.mjs';
 import { createProfile } from '../harness/profile.mjs';
+import { createTeardown } from '../harness/teardown.mjs';
 import { watchManagedWindows } from '../harness/window-watch.mjs';
 import * as x11 from '../harness/x11.mjs';
 
 describe('application context failure', () => {
-  let windowManager;
+  const teardown = createTeardown();
   let profile;
 
   before(async () => {
-    windowManager = await ensureWindowManager();
+    const windowManager = await ensureWindowManager();
+    teardown.add(() => windowManager.stop());
     profile = await createProfile();
+    teardown.add(() => profile.remove());
   });
 
-  after(async () => {
-    await profile?.remove();
-    await windowManager?.stop();
-  });
+  after(() => teardown.run());
 
   test('ends with 101, one line on standard error, nothing on standard output and no window', async () => {
     const watch = await watchManagedWindows();

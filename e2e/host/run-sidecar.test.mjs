@@ -9,6 +9,7 @@ import { ensureWindowManager } from '../harness/display.mjs';
 import { startHostSession } from '../harness/host-session.mjs';
 import { createInstallFolder } from '../harness/install-folder.mjs';
 import { createProfile } from '../harness/profile.mjs';
+import { createTeardown } from '../harness/teardown.mjs';
 import { waitFor } from '../harness/wait.mjs';
 
 const ORIGIN = 'app://localhost';
@@ -44,10 +45,8 @@ const companions = {
 };
 
 describe('run_sidecar', () => {
-  let windowManager;
-  let profile;
+  const teardown = createTeardown();
   let installFolder;
-  let hostSession;
   let session;
 
   /** Calls run_sidecar (or `command`) from the page; resolves with how the call settled. */
@@ -56,28 +55,27 @@ describe('run_sidecar', () => {
   }
 
   before(async () => {
-    windowManager = await ensureWindowManager();
-    profile = await createProfile();
+    const windowManager = await ensureWindowManager();
+    teardown.add(() => windowManager.stop());
+    const profile = await createProfile();
+    teardown.add(() => profile.remove());
     installFolder = await createInstallFolder();
+    teardown.add(() => installFolder.remove());
     for (const [name, source] of Object.entries(companions)) {
       await installFolder.addCompanion(name, source);
     }
     await writeFile(join(installFolder.folderOf('reads-relative'), 'beside.txt'), 'found beside the program\n');
     await installFolder.addFolder('folder-only');
     await installFolder.addCompanion('not-executable', '#!/bin/sh\necho never\n', { mode: 0o644 });
-    hostSession = await startHostSession({ installFolder, profile });
+    const hostSession = await startHostSession({ installFolder, profile });
+    teardown.add(() => hostSession.close());
+    // Lets blocked companions end even when a test failed half-way.
+    teardown.add(() => writeFile(join(installFolder.folderOf('gate'), 'gate-open'), ''));
     session = hostSession.session;
     await session.navigate(`${ORIGIN}/login`);
   });
 
-  after(async () => {
-    // Let blocked companions end even when a test failed half-way.
-    await writeFile(join(installFolder.folderOf('gate'), 'gate-open'), '').catch(() => {});
-    await hostSession?.close();
-    await installFolder?.remove();
-    await profile?.remove();
-    await windowManager?.stop();
-  });
+  after(() => teardown.run());
 
   test('answers with the program’s standard output, unchanged', async () => {
     assert.deepEqual(await invoke({ appName: 'echo-text' }), {

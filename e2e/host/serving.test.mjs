@@ -10,6 +10,7 @@ import { distBytes, distPathEndingWith, entryAssets } from '../harness/front-dis
 import { startHostSession } from '../harness/host-session.mjs';
 import { createInstallFolder } from '../harness/install-folder.mjs';
 import { createProfile } from '../harness/profile.mjs';
+import { createTeardown } from '../harness/teardown.mjs';
 import { waitFor } from '../harness/wait.mjs';
 
 const ORIGIN = 'app://localhost';
@@ -33,33 +34,29 @@ async function fetchInPage(path) {
   };
 }
 
-let windowManager;
+const suiteTeardown = createTeardown();
 before(async () => {
-  windowManager = await ensureWindowManager();
+  const windowManager = await ensureWindowManager();
+  suiteTeardown.add(() => windowManager.stop());
 });
-after(async () => {
-  await windowManager?.stop();
-});
+after(() => suiteTeardown.run());
 
 describe('store serving in the web view', () => {
-  let profile;
-  let installFolder;
-  let hostSession;
+  const teardown = createTeardown();
   let session;
 
   before(async () => {
-    profile = await createProfile();
-    installFolder = await createInstallFolder();
-    hostSession = await startHostSession({ installFolder, profile });
+    const profile = await createProfile();
+    teardown.add(() => profile.remove());
+    const installFolder = await createInstallFolder();
+    teardown.add(() => installFolder.remove());
+    const hostSession = await startHostSession({ installFolder, profile });
+    teardown.add(() => hostSession.close());
     session = hostSession.session;
     await session.navigate(`${ORIGIN}/login`);
   });
 
-  after(async () => {
-    await hostSession?.close();
-    await installFolder?.remove();
-    await profile?.remove();
-  });
+  after(() => teardown.run());
 
   test('the main window shows the entry page at /login', async () => {
     assert.equal(await session.currentUrl(), `${ORIGIN}/login`);
@@ -111,17 +108,13 @@ describe('store serving in the web view', () => {
 });
 
 describe('web profile', () => {
-  const installFolders = [];
-  const profiles = [];
-
-  after(async () => {
-    await Promise.all([...installFolders, ...profiles].map((owner) => owner.remove()));
-  });
+  const teardown = createTeardown();
+  after(() => teardown.run());
 
   /** Runs `inPage` in a fresh host session on `profile` and returns its result; the host is gone afterwards. */
   async function inSession(profile, inPage, ...args) {
     const installFolder = await createInstallFolder();
-    installFolders.push(installFolder);
+    teardown.add(() => installFolder.remove());
     const hostSession = await startHostSession({ installFolder, profile });
     try {
       await hostSession.session.navigate(`${ORIGIN}/login`);
@@ -133,8 +126,9 @@ describe('web profile', () => {
 
   test('local storage set in one run is there in the next run with the same profile, and only there', async () => {
     const kept = await createProfile();
+    teardown.add(() => kept.remove());
     const fresh = await createProfile();
-    profiles.push(kept, fresh);
+    teardown.add(() => fresh.remove());
     const token = `kept-${Date.now()}-${Math.random()}`;
 
     await inSession(kept, (value) => localStorage.setItem('e2e-kept', value), token);

@@ -10,29 +10,29 @@ import { ensureWindowManager } from '../harness/display.mjs';
 import { startHost } from '../harness/host-process.mjs';
 import { openOtherWindow } from '../harness/other-window.mjs';
 import { createProfile } from '../harness/profile.mjs';
+import { createTeardown } from '../harness/teardown.mjs';
 import { waitFor } from '../harness/wait.mjs';
 import { watchManagedWindows } from '../harness/window-watch.mjs';
 import * as x11 from '../harness/x11.mjs';
 
 describe('single instance', () => {
-  let windowManager;
+  const teardown = createTeardown();
   let profile;
   let first;
   let window;
 
   before(async () => {
-    windowManager = await ensureWindowManager();
+    const windowManager = await ensureWindowManager();
+    teardown.add(() => windowManager.stop());
     profile = await createProfile();
+    teardown.add(() => profile.remove());
     first = await startHost({ executable: hostBinary(), profile });
+    teardown.add(() => first.stop());
     window = await first.waitForWindow();
     await waitFor('the first copy to have the focus', async () => (await x11.activeWindow()) === window);
   });
 
-  after(async () => {
-    await first?.stop();
-    await profile?.remove();
-    await windowManager?.stop();
-  });
+  after(() => teardown.run());
 
   /** Starts a second copy and returns it once it has ended, with the windows that appeared meanwhile. */
   async function startSecondCopy(options = {}) {

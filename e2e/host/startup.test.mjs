@@ -9,6 +9,7 @@ import { ensureWindowManager } from '../harness/display.mjs';
 import { startHost } from '../harness/host-process.mjs';
 import { openOtherWindow } from '../harness/other-window.mjs';
 import { createProfile } from '../harness/profile.mjs';
+import { createTeardown } from '../harness/teardown.mjs';
 import { waitFor } from '../harness/wait.mjs';
 import * as x11 from '../harness/x11.mjs';
 
@@ -22,23 +23,21 @@ const MWM_FUNC_MAXIMIZE = 16;
 const MWM_FUNC_CLOSE = 32;
 
 describe('host start-up', () => {
-  let windowManager;
-  let profile;
+  const teardown = createTeardown();
   let host;
   let window;
 
   before(async () => {
-    windowManager = await ensureWindowManager();
-    profile = await createProfile();
+    const windowManager = await ensureWindowManager();
+    teardown.add(() => windowManager.stop());
+    const profile = await createProfile();
+    teardown.add(() => profile.remove());
     host = await startHost({ executable: hostBinary(), profile });
+    teardown.add(() => host.stop());
     window = await host.waitForWindow();
   });
 
-  after(async () => {
-    await host?.stop();
-    await profile?.remove();
-    await windowManager?.stop();
-  });
+  after(() => teardown.run());
 
   test('shows exactly one window, titled Kestrova', async () => {
     assert.deepEqual(await x11.managedWindowsOfPid(host.pid), [window]);

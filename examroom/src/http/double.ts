@@ -219,12 +219,14 @@ export class HttpDouble {
       // Over HTTP the refusal must end by itself, or the control API could never be reached again.
       const ms = Number(ctx.json<{ ms?: number }>().ms ?? 5000);
       if (!(ms > 0 && ms <= 600_000)) throw new HttpError(400, `refuse needs 0 < ms <= 600000, got ${ms}`);
-      setImmediate(() => {
-        void this.refuseConnections().then(() => {
-          this.refuseTimer = setTimeout(() => void this.acceptConnections(), ms);
-        });
-      });
-      return { body: { ok: true, ms } };
+      return {
+        body: { ok: true, ms },
+        afterSend: () => {
+          void this.refuseConnections().then(() => {
+            this.refuseTimer = setTimeout(() => void this.acceptConnections(), ms);
+          });
+        },
+      };
     }
     const found = findRoute(this.options.controlRoutes ?? [], method, sub);
     if (!found) throw new HttpError(404, `no such control endpoint: ${method} ${sub}`);
@@ -248,6 +250,7 @@ export class HttpDouble {
       headers['Content-Type'] ??= 'application/json; charset=utf-8';
     }
     res.writeHead(reply.status ?? 200, headers);
+    if (reply.afterSend) res.once('finish', reply.afterSend);
     res.end(payload);
   }
 }

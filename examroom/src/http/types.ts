@@ -22,6 +22,8 @@ export interface Reply {
   headers?: Record<string, string>;
   /** An object is sent as JSON, a text as plain text, bytes as they are. */
   body?: unknown;
+  /** Runs once the reply has been handed to the connection. */
+  afterSend?: () => void;
 }
 
 export type Handler = (ctx: RequestContext) => Promise<Reply> | Reply;

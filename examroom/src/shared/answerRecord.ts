@@ -33,8 +33,11 @@ export interface DummyRecord {
   history: Array<{ key: string; value: string | number; time: string }>;
 }
 
+/** An id that cannot name a record file (it could leave the folder). */
+export class UnusableIdError extends Error {}
+
 function safeId(id: string): string {
-  if (!/^[\w.-]+$/.test(id)) throw new Error(`id not usable in a file name: "${id}"`);
+  if (!/^[A-Za-z0-9-]+$/.test(id)) throw new UnusableIdError(`id not usable in a file name: "${id}"`);
   return id;
 }
 

@@ -44,9 +44,9 @@ std::variant<app::AppContext, ContextError> create_context_on_thread(
   }
   pthread_attr_destroy(&attributes);
   if (status != 0) {
-    return ContextError{ContextFailure::ThreadNotCreated,
-                        std::string("unable to create thread with 8MiB stack: ") +
-                            std::strerror(status)};
+    return ContextError{
+        ContextFailure::ThreadNotCreated,
+        std::string("unable to create thread with 8MiB stack: ") + std::strerror(status)};
   }
   pthread_join(thread, nullptr);
   if (!job.context) {

@@ -6,10 +6,16 @@ namespace kestrova::app {
 namespace {
 
 TEST(WindowOptions, TheDialogWindowOfTheExamClient) {
-  const auto config = window_config_from_options(
-      "dialog", {{"url", "/dialog"}, {"width", 720}, {"height", 300}, {"title", "提示"},
-                 {"decorations", false}, {"resizable", false}, {"dragDropEnabled", false},
-                 {"alwaysOnTop", true}, {"visible", false}, {"center", true}});
+  const auto config = window_config_from_options("dialog", {{"url", "/dialog"},
+                                                            {"width", 720},
+                                                            {"height", 300},
+                                                            {"title", "提示"},
+                                                            {"decorations", false},
+                                                            {"resizable", false},
+                                                            {"dragDropEnabled", false},
+                                                            {"alwaysOnTop", true},
+                                                            {"visible", false},
+                                                            {"center", true}});
   ASSERT_TRUE(config.ok()) << config.error();
   const WindowConfig& c = config.value();
   EXPECT_EQ(c.label, "dialog");

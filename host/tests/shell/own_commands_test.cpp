@@ -39,11 +39,14 @@ class OwnCommandsTest : public ::testing::Test {
       answering_thread = std::this_thread::get_id();
       answered.notify_one();
     };
-    *handled = own.handle(name, args, commands::Caller{"systemSetting", "app://localhost"}, respond);
+    *handled =
+        own.handle(name, args, commands::Caller{"systemSetting", "app://localhost"}, respond);
     if (!*handled) return commands::Reply::of_error("not handled");
     std::unique_lock lock(mutex);
-    EXPECT_TRUE(answered.wait_for(lock, std::chrono::seconds(20), [&] { return reply.has_value(); }));
-    EXPECT_NE(answering_thread, std::this_thread::get_id()) << "run_sidecar must not block the caller";
+    EXPECT_TRUE(
+        answered.wait_for(lock, std::chrono::seconds(20), [&] { return reply.has_value(); }));
+    EXPECT_NE(answering_thread, std::this_thread::get_id())
+        << "run_sidecar must not block the caller";
     return reply.value_or(commands::Reply::of_error("no answer"));
   }
 

@@ -53,8 +53,8 @@ Result<std::string> route_of(const std::string& url) {
 
 bool is_valid_window_label(std::string_view label) {
   return !label.empty() && std::all_of(label.begin(), label.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '/' || c == ':' || c == '_';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '/' || c == ':' || c == '_';
   });
 }
 
@@ -81,8 +81,8 @@ Result<WindowConfig> window_config_from_options(const std::string& label,
   if (!title) return Error{title.error()};
   config.title = title.value().value_or("");
 
-  for (auto [key, target] : {std::pair{"width", &config.size.width},
-                             std::pair{"height", &config.size.height}}) {
+  for (auto [key, target] :
+       {std::pair{"width", &config.size.width}, std::pair{"height", &config.size.height}}) {
     auto value = member<double>(o, key);
     if (!value) return Error{value.error()};
     if (value.value()) {

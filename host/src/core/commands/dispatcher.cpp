@@ -9,8 +9,8 @@ std::string not_found_text(std::string_view name) {
   return text;
 }
 
-void Dispatcher::dispatch(const std::string& name, const nlohmann::json& args,
-                          const Caller& caller, Respond respond) const {
+void Dispatcher::dispatch(const std::string& name, const nlohmann::json& args, const Caller& caller,
+                          Respond respond) const {
   if (own_commands_.handle(name, args, caller, respond)) {
     return;
   }

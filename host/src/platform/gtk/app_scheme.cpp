@@ -99,11 +99,11 @@ void answer_invoke(WebKitURISchemeRequest* request, const SchemeServices& servic
   };
   g_object_ref(request);
 
-  const bridge::InvokeRequest invoke{
-      webkit_uri_scheme_request_get_http_method(request) != nullptr
-          ? webkit_uri_scheme_request_get_http_method(request)
-          : "",
-      header(headers, "Origin"), header(headers, bridge::kTokenHeader), view_uri(request)};
+  const bridge::InvokeRequest invoke{webkit_uri_scheme_request_get_http_method(request) != nullptr
+                                         ? webkit_uri_scheme_request_get_http_method(request)
+                                         : "",
+                                     header(headers, "Origin"),
+                                     header(headers, bridge::kTokenHeader), view_uri(request)};
   if (!bridge::is_admitted(invoke, services.bridge_token)) {
     reply_to(commands::Reply::of_error(bridge::not_allowed_text(command)));
     return;
@@ -118,12 +118,10 @@ void answer_invoke(WebKitURISchemeRequest* request, const SchemeServices& servic
                                 std::string(bridge::kAppOrigin)};
   // The reply may come from a worker; WebKit wants it on the main thread.
   auto post = services.post_to_main;
-  services.dispatcher->dispatch(command, args, caller,
-                                [post, reply_to](commands::Reply reply) mutable {
-                                  post([reply_to, reply = std::move(reply)]() mutable {
-                                    reply_to(std::move(reply));
-                                  });
-                                });
+  services.dispatcher->dispatch(
+      command, args, caller, [post, reply_to](commands::Reply reply) mutable {
+        post([reply_to, reply = std::move(reply)]() mutable { reply_to(std::move(reply)); });
+      });
 }
 
 void answer_asset(WebKitURISchemeRequest* request, const SchemeServices& services) {

@@ -94,8 +94,8 @@ Result<HostWindow*> GtkHost::create_window(const app::WindowConfig& config) {
   WebViewSetup setup;
   setup.context = web_context_;
   setup.controlled_by_automation = options_.automation;
-  setup.bridge_script = bridge::bridge_script(
-      {config.label, context_.identity.version.to_string()}, bridge_token_);
+  setup.bridge_script =
+      bridge::bridge_script({config.label, context_.identity.version.to_string()}, bridge_token_);
   auto window = std::make_unique<HostWindow>(config, setup);
   window->on_closed = [this](HostWindow& closed) { forget_window(closed); };
   HostWindow* raw = window.get();
@@ -128,8 +128,8 @@ HostWindow* GtkHost::window_of_view(WebKitWebView* view) {
 
 void GtkHost::run() { gtk_main(); }
 
-void GtkHost::on_automation_started(WebKitWebContext* /*context*/,
-                                    WebKitAutomationSession* session, gpointer self) {
+void GtkHost::on_automation_started(WebKitWebContext* /*context*/, WebKitAutomationSession* session,
+                                    gpointer self) {
   auto* host = static_cast<GtkHost*>(self);
   WebKitApplicationInfo* info = webkit_application_info_new();
   webkit_application_info_set_name(info, host->options_.automation_name.c_str());

@@ -13,22 +13,21 @@ WebKitWebView* make_web_view(const WebViewSetup& setup) {
   // Each window gets its own content manager, since the bridge script carries
   // the window's label; a related view still shares the web process.
   WebKitUserContentManager* content = webkit_user_content_manager_new();
-  WebKitUserScript* script = webkit_user_script_new(
-      setup.bridge_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  WebKitUserScript* script =
+      webkit_user_script_new(setup.bridge_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(content, script);
   webkit_user_script_unref(script);
 
   const gboolean automation = setup.controlled_by_automation ? TRUE : FALSE;
-  auto* view = setup.related != nullptr
-                   ? WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view",
-                                                  setup.related, "user-content-manager", content,
-                                                  "is-controlled-by-automation", automation,
-                                                  nullptr))
-                   : WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context",
-                                                  setup.context, "user-content-manager", content,
-                                                  "is-controlled-by-automation", automation,
-                                                  nullptr));
+  auto* view =
+      setup.related != nullptr
+          ? WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", setup.related,
+                                         "user-content-manager", content,
+                                         "is-controlled-by-automation", automation, nullptr))
+          : WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", setup.context,
+                                         "user-content-manager", content,
+                                         "is-controlled-by-automation", automation, nullptr));
   g_object_unref(content);
 
   WebKitSettings* settings = webkit_web_view_get_settings(view);
@@ -137,8 +136,7 @@ gboolean HostWindow::on_state_event(GtkWidget* /*widget*/, GdkEventWindowState* 
   return FALSE;
 }
 
-gboolean HostWindow::on_button_press(GtkWidget* /*widget*/, GdkEventButton* event,
-                                     gpointer self) {
+gboolean HostWindow::on_button_press(GtkWidget* /*widget*/, GdkEventButton* event, gpointer self) {
   auto* host = static_cast<HostWindow*>(self);
   host->button_held_ = event->type == GDK_BUTTON_PRESS;
   host->press_button_ = event->button;

@@ -19,8 +19,8 @@ void add_filters(GtkFileChooser* chooser, const nlohmann::json& options) {
     if (!entry.is_object()) continue;
     GtkFileFilter* filter = gtk_file_filter_new();
     gtk_file_filter_set_name(filter, text_member(entry, "name").c_str());
-    if (auto extensions = entry.find("extensions"); extensions != entry.end() &&
-                                                    extensions->is_array()) {
+    if (auto extensions = entry.find("extensions");
+        extensions != entry.end() && extensions->is_array()) {
       for (const auto& extension : *extensions) {
         if (extension.is_string()) {
           gtk_file_filter_add_pattern(filter, ("*." + extension.get<std::string>()).c_str());
@@ -63,8 +63,7 @@ void on_response(GtkNativeDialog* dialog, gint response, gpointer data) {
 
 }  // namespace
 
-void show_save_dialog(GtkWindow* parent, const nlohmann::json& options,
-                      commands::Respond respond) {
+void show_save_dialog(GtkWindow* parent, const nlohmann::json& options, commands::Respond respond) {
   const nlohmann::json& o = options.is_object() ? options : nlohmann::json::object();
   const std::string title = text_member(o, "title");
   GtkFileChooserNative* dialog =

@@ -12,7 +12,6 @@ namespace kestrova::platform::gtk {
 // Shows a save dialog over `parent` and answers through `respond` with the
 // chosen path, or null when the dialog is cancelled. Options (all optional):
 // title, defaultPath, filters: [{name, extensions: ["txt", ...]}].
-void show_save_dialog(GtkWindow* parent, const nlohmann::json& options,
-                      commands::Respond respond);
+void show_save_dialog(GtkWindow* parent, const nlohmann::json& options, commands::Respond respond);
 
 }  // namespace kestrova::platform::gtk
