@@ -53,7 +53,7 @@ run: build $(EXAMROOM_STAMP)
 bench: build
 	$(BUILD_DIR)/bench/kestrova-bench-store
 
-CXX_SOURCES = $(shell git ls-files 'host/*.cpp' 'host/*.hpp' 'bench/*.cpp' 'bench/*.hpp')
+CXX_SOURCES = $(shell find host bench -name '*.cpp' -o -name '*.hpp')
 
 format:
 	clang-format -i $(CXX_SOURCES)

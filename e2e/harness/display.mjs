@@ -3,7 +3,7 @@
 
 import { spawn } from 'node:child_process';
 import { property } from './x11.mjs';
-import { waitFor, withDeadline } from './wait.mjs';
+import { WaitAborted, waitFor, withDeadline } from './wait.mjs';
 
 /**
  * The name of the running EWMH window manager, or null. A manager announces
@@ -46,7 +46,7 @@ export async function ensureWindowManager() {
   });
   const name = await waitFor('openbox to manage the display', async () => {
     if (status !== null) {
-      throw new Error(`openbox exited (${status}): ${Buffer.concat(errors).toString().trim()}`);
+      throw new WaitAborted(`openbox exited (${status}): ${Buffer.concat(errors).toString().trim()}`);
     }
     return runningWindowManager();
   });

@@ -5,7 +5,7 @@
 import { spawn } from 'node:child_process';
 import { descendantsOf, ensureGone, isRunning } from './processes.mjs';
 import { managedWindowsOfPid } from './x11.mjs';
-import { waitFor, withDeadline } from './wait.mjs';
+import { WaitAborted, waitFor, withDeadline } from './wait.mjs';
 
 /**
  * Starts `executable` with `args` in the environment of `profile` (plus `env`).
@@ -65,7 +65,7 @@ export class HostProcess {
       if (this.hasExited) {
         // A copy that finds another one running hands over and ends with 0.
         const hint = this.exitStatus.code === 0 ? ' (is another copy of the host running for this user?)' : '';
-        throw new Error(`the host exited ${JSON.stringify(this.exitStatus)}${hint}; stderr: ${this.stderr}`);
+        throw new WaitAborted(`the host exited ${JSON.stringify(this.exitStatus)}${hint}; stderr: ${this.stderr}`);
       }
       const windows = await managedWindowsOfPid(this.pid);
       return windows.length > 0 ? windows[0] : null;

@@ -5,10 +5,19 @@ import { setTimeout as sleep } from 'node:timers/promises';
 
 export const DEFAULT_DEADLINE_MS = 30_000;
 
+/** Thrown by a probe when what it waits for can no longer happen (say, the process ended). */
+export class WaitAborted extends Error {
+  constructor(message) {
+    super(message);
+    this.name = 'WaitAborted';
+  }
+}
+
 /**
  * Calls `probe` until it returns a value other than undefined, null or false,
- * and returns that value. Throws when the deadline passes, naming `what` and
- * the last value or error the probe produced.
+ * and returns that value. Other errors of the probe count as "not yet"; a
+ * WaitAborted ends the wait at once. Throws when the deadline passes, naming
+ * `what` and the last value or error the probe produced.
  */
 export async function waitFor(what, probe, { deadlineMs = DEFAULT_DEADLINE_MS, intervalMs = 100 } = {}) {
   const giveUpAt = Date.now() + deadlineMs;
@@ -21,6 +30,9 @@ export async function waitFor(what, probe, { deadlineMs = DEFAULT_DEADLINE_MS, i
       }
       last = value;
     } catch (error) {
+      if (error instanceof WaitAborted) {
+        throw new Error(`stopped waiting for ${what}: ${error.message}`);
+      }
       last = error;
     }
     if (Date.now() >= giveUpAt) {

@@ -3,7 +3,7 @@
 import { spawn } from 'node:child_process';
 import { freePort } from './free-port.mjs';
 import { ensureGone, descendantsOf } from './processes.mjs';
-import { waitFor, withDeadline } from './wait.mjs';
+import { WaitAborted, waitFor, withDeadline } from './wait.mjs';
 
 const ELEMENT_KEY = 'element-6066-11e4-a52e-4f735466cecf';
 
@@ -54,7 +54,7 @@ export async function startWebDriver({ env = process.env, executable = 'WebKitWe
   try {
     await waitFor('WebKitWebDriver to accept requests', async () => {
       if (driver.exitStatus !== null) {
-        throw new Error(`WebKitWebDriver exited (${driver.exitStatus}): ${driver.output}`);
+        throw new WaitAborted(`WebKitWebDriver exited (${driver.exitStatus}): ${driver.output}`);
       }
       const status = await request(driver.url, 'GET', '/status');
       return status?.ready === true;

@@ -13,7 +13,7 @@ import { createTeardown } from '../harness/teardown.mjs';
 import { waitFor } from '../harness/wait.mjs';
 
 const ORIGIN = 'app://localhost';
-const INVALID_APP_NAME = 'Invalid appName: must be a single plain name (no path separators, not "." or "..")';
+const INVALID_APP_NAME = 'Invalid appName: must be a single plain name, not a path';
 const MISSING_APP_NAME = 'invalid args `appName` for command `run_sidecar`: expected a text value';
 
 /** Quoted the way the host quotes paths in its messages: backslashes and quotes escaped. */

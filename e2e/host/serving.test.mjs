@@ -62,7 +62,8 @@ describe('store serving in the web view', () => {
     assert.equal(await session.currentUrl(), `${ORIGIN}/login`);
     assert.equal(await session.title(), 'Kestrova');
     assert.equal(await session.executeScript(() => document.querySelector('#app') !== null), true);
-    assert.deepEqual(await session.executeScript(() => window.__KESTROVA__.metadata), { label: 'login', version: '0.1.0' });
+    const { label, version } = await session.executeScript(() => window.__KESTROVA__.metadata);
+    assert.deepEqual({ label, version }, { label: 'login', version: '0.1.0' });
   });
 
   test('the entry page’s module script runs and mounts the front end', async () => {

@@ -11,7 +11,9 @@ function checkScale(scaleFactor: number): void {
 
 function checkFinite(kind: string, values: Record<string, number>): void {
   for (const [name, value] of Object.entries(values)) {
-    if (!Number.isFinite(value)) throw new RangeError(`${kind} ${name} must be finite, got ${value}`)
+    if (!Number.isFinite(value)) {
+      throw new RangeError(`${kind} ${name} must be finite, got ${value}`)
+    }
   }
 }
 
@@ -26,7 +28,10 @@ export class LogicalSize {
 
   toPhysical(scaleFactor: number): PhysicalSize {
     checkScale(scaleFactor)
-    return new PhysicalSize(Math.round(this.width * scaleFactor), Math.round(this.height * scaleFactor))
+    return new PhysicalSize(
+      Math.round(this.width * scaleFactor),
+      Math.round(this.height * scaleFactor),
+    )
   }
 
   toLogical(): LogicalSize {
@@ -113,7 +118,9 @@ export type Position = LogicalPosition | PhysicalPosition
 export type TaggedSize =
   | { Logical: { width: number; height: number } }
   | { Physical: { width: number; height: number } }
-export type TaggedPosition = { Logical: { x: number; y: number } } | { Physical: { x: number; y: number } }
+export type TaggedPosition =
+  | { Logical: { x: number; y: number } }
+  | { Physical: { x: number; y: number } }
 
 function isRecord(value: unknown): value is Record<string, unknown> {
   return typeof value === 'object' && value !== null && !Array.isArray(value)

@@ -10,7 +10,8 @@ function mismatch(command: string, expected: string, value: unknown): HostError 
   } catch {
     shown = String(value)
   }
-  return new HostError(command, `Unexpected reply to ${command}: expected ${expected}, got ${shown}`)
+  const text = `Unexpected reply to ${command}: expected ${expected}, got ${shown}`
+  return new HostError(command, text)
 }
 
 function isRecord(value: unknown): value is Record<string, unknown> {

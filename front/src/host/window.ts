@@ -37,7 +37,8 @@ export class HostWindow {
   }
 
   private async call(command: string, value?: unknown): Promise<unknown> {
-    return invoke(command, value === undefined ? { label: this.label } : { label: this.label, value })
+    const args = value === undefined ? { label: this.label } : { label: this.label, value }
+    return invoke(command, args)
   }
 
   private async flag(command: string): Promise<boolean> {
@@ -271,7 +272,12 @@ export class HostWebviewWindow extends HostWindow {
     this.settled = { outcome, message }
     for (const entry of [...this.creationHandlers]) {
       if (entry.onlyOnce) this.creationHandlers.delete(entry)
-      entry.handler(message)
+      try {
+        entry.handler(message)
+      } catch (error) {
+        // As the bridge does for host events: one failing handler must not stop the others.
+        console.error(error)
+      }
     }
     return outcome
   }

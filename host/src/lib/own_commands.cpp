@@ -1,7 +1,6 @@
 #include "own_commands.hpp"
 
-#include <thread>
-
+#include "commands/background.hpp"
 #include "sidecar/run_sidecar.hpp"
 
 namespace kestrova::shell {
@@ -14,11 +13,11 @@ bool OwnCommands::handle(const std::string& name, const nlohmann::json& args,
   if (name != kRunSidecarCommand) {
     return false;
   }
-  std::thread([args, respond = std::move(respond), folder = resource_folder_]() {
+  commands::run_in_background([args, respond = std::move(respond), folder = resource_folder_]() {
     auto output = run_sidecar(args, folder());
     respond(output.ok() ? commands::Reply::of_json(output.value())
                         : commands::Reply::of_error(output.error()));
-  }).detach();
+  });
   return true;
 }
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "commands/dispatcher.hpp"
+#include "commands/command_handler.hpp"
 #include "result.hpp"
 
 namespace kestrova::shell {

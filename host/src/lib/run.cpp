@@ -8,11 +8,16 @@
 #include <string_view>
 #include <variant>
 
+#include "capabilities/compiled_capabilities.hpp"
 #include "context_thread.hpp"
+#include "dispatch/facility_context.hpp"
+#include "facilities/paths/base_folders.hpp"
 #include "generated_context.hpp"
+#include "gtk/facilities/gtk_operations.hpp"
 #include "gtk/gtk_host.hpp"
 #include "instance/single_instance.hpp"
 #include "own_commands.hpp"
+#include "settings/installation_settings.hpp"
 #include "setup.hpp"
 #include "sidecar/resource_dir.hpp"
 #include "single_instance_handover.hpp"
@@ -82,17 +87,45 @@ int run(int argc, char** argv) {
   }
   const app::AppContext context = std::get<app::AppContext>(std::move(created));
 
+  const facilities::SystemPathEnvironment environment;
+  auto executable_dir = environment.executable_dir();
+  if (!executable_dir) {
+    std::cerr << "error: cannot find the folder of the executable: " << executable_dir.error()
+              << '\n';
+    return kExitRunFailed;
+  }
+  const auto settings =
+      settings::load_settings(settings::settings_file_beside(executable_dir.value()));
+  if (!settings) {
+    std::cerr << "error: " << settings.error() << '\n';
+    return kExitRunFailed;
+  }
+  const auto capabilities = capabilities::compiled_capability_set();
+  if (!capabilities) {
+    std::cerr << "error: the compiled capability set is broken: " << capabilities.error() << '\n';
+    return kExitRunFailed;
+  }
+
   OwnCommands own_commands([] { return resource_dir(); });
-  const commands::Dispatcher dispatcher(own_commands);
+  dispatch::Dispatcher dispatcher(capabilities.value(), own_commands);
+  const facilities::BaseFolders folders(environment);
+  const dispatch::FacilityContext facility_context{environment, folders, settings.value()};
+  // The facilities a page may call, in the order the host registers them.
+  dispatch::add_file_operations(dispatcher, facility_context);
+  dispatch::add_opener_operations(dispatcher, facility_context);
+  dispatch::add_path_operations(dispatcher, facility_context);
 
   platform::gtk::HostOptions host_options;
   host_options.automation = options.automation;
-  auto host = platform::gtk::GtkHost::create(context, host_options, dispatcher);
+  auto host = platform::gtk::GtkHost::create(context, host_options, dispatcher, settings.value());
   if (!host) {
     std::cerr << "error while running the application: " << host.error() << '\n';
     return kExitRunFailed;
   }
   platform::gtk::GtkHost& app = *host.value();
+  platform::gtk::add_dialog_operations(dispatcher, app);
+  platform::gtk::add_window_operations(dispatcher, app);
+  platform::gtk::add_event_operations(dispatcher, app);
 
   if (primary) {
     static_cast<void>(primary->start(

@@ -149,7 +149,7 @@ TEST(CompiledCapabilities, OpenerAdmitsFourSchemesAndEveryPath) {
   const Admission open_path = compiled().check("opener|open_path", "login", kOrigin);
   ASSERT_TRUE(open_path.admitted());
   EXPECT_TRUE(
-      open_path.scope().admits_path("/srv/D/a.docx", "D:\\a.docx", testing::FixedFolders()).ok());
+      open_path.scope().admits_path("/srv/D/a.docx", R"(D:\a.docx)", testing::FixedFolders()).ok());
 }
 
 }  // namespace

@@ -79,9 +79,9 @@ TEST(ScopePaths, NarrowScopeCannotBeLeftWithDots) {
   scope.allow_path(pattern("$APPDATA/**"));
   const FixedFolders folders({{ScopeFolder::app_data, "/data/app"}});
   EXPECT_TRUE(scope.admits_path("/data/app/x/y", "x", folders).ok());
-  const auto escaped = scope.admits_path("/data/app/../../etc/passwd", "D:\\..\\etc", folders);
+  const auto escaped = scope.admits_path("/data/app/../../etc/passwd", R"(D:\..\etc)", folders);
   ASSERT_FALSE(escaped.ok());
-  EXPECT_EQ(escaped.error(), "forbidden path: D:\\..\\etc");
+  EXPECT_EQ(escaped.error(), R"(forbidden path: D:\..\etc)");
 }
 
 TEST(ScopePaths, UnresolvableFoldersFailClosed) {

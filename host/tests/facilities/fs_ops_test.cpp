@@ -19,8 +19,8 @@ std::vector<std::uint8_t> bytes(std::string_view text) { return {text.begin(), t
 class FsOps : public ::testing::Test {
  protected:
   // The page's text is Windows-shaped; errors must show it, not the local path.
-  FsTarget at(const std::string& relative) const {
-    return {folder_.path() / relative, "D:\\KSWJ\\" + relative};
+  [[nodiscard]] FsTarget at(const std::string& relative) const {
+    return {folder_.path() / relative, R"(D:\KSWJ\)" + relative};
   }
 
   ScratchFolder folder_;
@@ -48,7 +48,7 @@ TEST_F(FsOps, RemovingAMissingPathNamesThePageTextAndTheSystemMessage) {
   const auto removed = remove_path(at("missing"), true);
   ASSERT_FALSE(removed.ok());
   EXPECT_EQ(removed.error(),
-            "failed to remove path `D:\\KSWJ\\missing`: No such file or directory (os error 2)");
+            R"(failed to remove path `D:\KSWJ\missing`: No such file or directory (os error 2))");
 }
 
 TEST_F(FsOps, MakeDirectoryRecursiveOrNot) {
@@ -89,7 +89,7 @@ TEST_F(FsOps, WriteWithoutCreateNeedsAnExistingFile) {
   const auto written = write_text_file(at("absent.txt"), "x", {.create = false});
   ASSERT_FALSE(written.ok());
   EXPECT_EQ(written.error(),
-            "failed to open file `D:\\KSWJ\\absent.txt`: No such file or directory (os error 2)");
+            R"(failed to open file `D:\KSWJ\absent.txt`: No such file or directory (os error 2))");
   EXPECT_FALSE(std::filesystem::exists(folder_.path() / "absent.txt"));
 }
 
@@ -102,7 +102,7 @@ TEST_F(FsOps, ReadErrors) {
   const auto not_utf8 = read_text_file(at("latin1.txt"));
   ASSERT_FALSE(not_utf8.ok());
   EXPECT_EQ(not_utf8.error(),
-            "failed to read text file `D:\\KSWJ\\latin1.txt`: the file is not valid UTF-8");
+            R"(failed to read text file `D:\KSWJ\latin1.txt`: the file is not valid UTF-8)");
 
   ASSERT_TRUE(make_directory(at("dir"), false).ok());
   const auto folder = read_file(at("dir"));
@@ -123,8 +123,9 @@ TEST_F(FsOps, ReadDirectoryListsEntriesWithoutFollowingLinks) {
 
   const auto missing = read_directory(at("nowhere"));
   ASSERT_FALSE(missing.ok());
-  EXPECT_EQ(missing.error(),
-            "failed to read directory `D:\\KSWJ\\nowhere`: No such file or directory (os error 2)");
+  EXPECT_EQ(
+      missing.error(),
+      R"(failed to read directory `D:\KSWJ\nowhere`: No such file or directory (os error 2))");
 }
 
 TEST_F(FsOps, ExistsFollowsLinks) {
@@ -146,7 +147,7 @@ TEST_F(FsOps, RemoveFilesAndFolders) {
   const auto not_empty = remove_path(at("tree"), false);
   ASSERT_FALSE(not_empty.ok());
   EXPECT_EQ(not_empty.error(),
-            "failed to remove path `D:\\KSWJ\\tree`: Directory not empty (os error 39)");
+            R"(failed to remove path `D:\KSWJ\tree`: Directory not empty (os error 39))");
   EXPECT_TRUE(std::filesystem::exists(folder_.path() / "tree/sub/deep.txt"));
 
   ASSERT_TRUE(remove_path(at("tree"), true).ok());

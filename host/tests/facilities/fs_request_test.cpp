@@ -74,7 +74,7 @@ TEST_F(AdmittedTarget, MapsDrivePathsAndKeepsThePageText) {
   auto mapped = target(R"({"path": "D:\\KSWJ\\2023001"})");
   ASSERT_TRUE(mapped.ok()) << mapped.error();
   EXPECT_EQ(mapped.value().path, "/srv/drives/D/KSWJ/2023001");
-  EXPECT_EQ(mapped.value().shown, "D:\\KSWJ\\2023001");
+  EXPECT_EQ(mapped.value().shown, R"(D:\KSWJ\2023001)");
 }
 
 TEST_F(AdmittedTarget, TakesRelativePathsUnderTheBaseFolder) {
@@ -95,11 +95,10 @@ TEST_F(AdmittedTarget, RefusesWhatTheScopeDoesNotAdmit) {
   for (const auto& [args, error] : {
            Case{R"({"path": "/etc/passwd"})", "forbidden path: /etc/passwd"},
            Case{R"({"path": "..\\..\\..\\..\\etc", "options": {"baseDir": "AppLocalData"}})",
-                "forbidden path: ..\\..\\..\\..\\etc"},
+                R"(forbidden path: ..\..\..\..\etc)"},
            Case{R"({"path": "/srv/drives/../../etc"})", "forbidden path: /srv/drives/../../etc"},
-           Case{R"({"path": "D:\\..\\..\\etc"})",
-                "cannot map path `D:\\..\\..\\etc`: \"..\" "
-                "climbs above the root"},
+           Case{R"({"path": "D:\\..\\..\\etc"})", R"(cannot map path `D:\..\..\etc`: ".." )"
+                                                  "climbs above the root"},
            Case{R"({"path": "exam"})",
                 "cannot map path `exam`: a relative path needs a base folder"},
        }) {

@@ -9,8 +9,8 @@ using nlohmann::json;
 
 TEST(Geometry, ConvertsSizesToPhysicalPixels) {
   struct Case {
-    const char* value;
-    double scale;
+    const char* value = nullptr;
+    double scale = 1.0;
     PhysicalSize physical;
   };
   for (const auto& [value, scale, physical] : {
@@ -31,8 +31,8 @@ TEST(Geometry, ConvertsSizesToPhysicalPixels) {
 
 TEST(Geometry, ConvertsPositionsIncludingNegativeOnes) {
   struct Case {
-    const char* value;
-    double scale;
+    const char* value = nullptr;
+    double scale = 1.0;
     PhysicalPosition physical;
   };
   for (const auto& [value, scale, physical] : {

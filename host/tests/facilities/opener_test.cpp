@@ -38,7 +38,7 @@ TEST(OpenUrlArgv, RefusesAddressesOutsideTheScope) {
 }
 
 TEST(OpenPathArgv, UsesTheMappedPath) {
-  const FsTarget target{"/srv/drives/D/KSWJ/1/a.docx", "D:\\KSWJ\\1\\a.docx"};
+  const FsTarget target{"/srv/drives/D/KSWJ/1/a.docx", R"(D:\KSWJ\1\a.docx)"};
   EXPECT_EQ(open_path_argv("xdg-open", target),
             (std::vector<std::string>{"xdg-open", "/srv/drives/D/KSWJ/1/a.docx"}));
 }
@@ -46,19 +46,19 @@ TEST(OpenPathArgv, UsesTheMappedPath) {
 TEST(RevealArgv, OpensTheContainingFolderOfAnExistingItem) {
   ScratchFolder folder;
   folder.write_file("exam/a.docx", "x", false);
-  auto file = reveal_argv("xdg-open", {folder.path() / "exam/a.docx", "D:\\exam\\a.docx"});
+  auto file = reveal_argv("xdg-open", {folder.path() / "exam/a.docx", R"(D:\exam\a.docx)"});
   ASSERT_TRUE(file.ok()) << file.error();
   EXPECT_EQ(file.value(),
             (std::vector<std::string>{"xdg-open", (folder.path() / "exam").string()}));
 
-  auto directory = reveal_argv("xdg-open", {folder.path() / "exam", "D:\\exam"});
+  auto directory = reveal_argv("xdg-open", {folder.path() / "exam", R"(D:\exam)"});
   ASSERT_TRUE(directory.ok());
   EXPECT_EQ(directory.value()[1], folder.path().string());
 
-  auto missing = reveal_argv("xdg-open", {folder.path() / "nothing", "D:\\nothing"});
+  auto missing = reveal_argv("xdg-open", {folder.path() / "nothing", R"(D:\nothing)"});
   ASSERT_FALSE(missing.ok());
   EXPECT_EQ(missing.error(),
-            "failed to reveal `D:\\nothing`: No such file or directory (os error 2)");
+            R"(failed to reveal `D:\nothing`: No such file or directory (os error 2))");
 }
 
 std::string read_all(const std::filesystem::path& file) {
@@ -73,7 +73,7 @@ TEST(LaunchDetached, RunsTheProgramWithEachArgumentIntact) {
   const auto record = folder.path() / "argv.txt";
   // Writes one argument per line, then renames, so the file appears complete.
   const auto recorder = folder.write_script(
-      "recorder", "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + record.string() +
+      "recorder", R"(for a in "$@"; do printf '%s\n' "$a"; done > ')" + record.string() +
                       ".tmp' && mv '" + record.string() + ".tmp' '" + record.string() + "'");
   const std::vector<std::string> argv{recorder.string(), "/srv/a b/$(x);c.docx", "second"};
   ASSERT_TRUE(launch_detached(argv).ok());

@@ -11,16 +11,16 @@ TEST(NormalizePath, KeepsDrivePathsInWindowsFormAndOthersInPosixForm) {
     const char* normal;
   };
   for (const auto& [text, normal] : {
-           Case{"D:/KSWJ//a\\..\\b", "D:\\KSWJ\\b"},
-           Case{"d:\\KSWJ\\", "D:\\KSWJ"},
-           Case{"D:", "D:\\"},
-           Case{"D:\\..\\..", "D:\\"},
-           Case{"/home/u\\a/./b/", "/home/u/a/b"},
+           Case{R"(D:/KSWJ//a\..\b)", R"(D:\KSWJ\b)"},
+           Case{R"(d:\KSWJ\)", R"(D:\KSWJ)"},
+           Case{"D:", R"(D:\)"},
+           Case{R"(D:\..\..)", R"(D:\)"},
+           Case{R"(/home/u\a/./b/)", "/home/u/a/b"},
            Case{"/..", "/"},
            Case{"a/../../b", "../b"},
            Case{"./", "."},
            Case{"", "."},
-           Case{"\\\\server\\share/x", "\\\\server\\share\\x"},
+           Case{R"(\\server\share/x)", R"(\\server\share\x)"},
        }) {
     EXPECT_EQ(normalize_path(text), normal) << text;
   }
@@ -32,12 +32,12 @@ TEST(JoinPaths, JoinsAndNormalises) {
     const char* joined;
   };
   for (const auto& [parts, joined] : {
-           Case{{"D:\\KSWJ", "x"}, "D:\\KSWJ\\x"},
-           Case{{"D:\\KSWJ\\", "2023001", "123456"}, "D:\\KSWJ\\2023001\\123456"},
-           Case{{"D:\\KSWJ", "a/b", "..", "c"}, "D:\\KSWJ\\a\\c"},
-           Case{{"D:\\KSWJ", "\\x"}, "D:\\x"},
-           Case{{"/home/u", "E:\\x"}, "E:\\x"},
-           Case{{"/home/u", "a\\b"}, "/home/u/a/b"},
+           Case{{R"(D:\KSWJ)", "x"}, R"(D:\KSWJ\x)"},
+           Case{{R"(D:\KSWJ\)", "2023001", "123456"}, R"(D:\KSWJ\2023001\123456)"},
+           Case{{R"(D:\KSWJ)", "a/b", "..", "c"}, R"(D:\KSWJ\a\c)"},
+           Case{{R"(D:\KSWJ)", R"(\x)"}, R"(D:\x)"},
+           Case{{"/home/u", R"(E:\x)"}, R"(E:\x)"},
+           Case{{"/home/u", R"(a\b)"}, "/home/u/a/b"},
            Case{{"/home/u", "/etc", "x"}, "/etc/x"},
            Case{{"a", "", "b"}, "a/b"},
            Case{{}, "."},

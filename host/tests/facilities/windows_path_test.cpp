@@ -32,31 +32,31 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, WindowsPathMapping,
     ::testing::Values(
         // Drive paths, any separator, any letter case.
-        MappingCase{"D:\\KSWJ\\2023001\\123456\\编程题\\1",
+        MappingCase{R"(D:\KSWJ\2023001\123456\编程题\1)",
                     "/srv/drives/D/KSWJ/2023001/123456/编程题/1"},
         MappingCase{"D:/KSWJ/a", "/srv/drives/D/KSWJ/a"},
-        MappingCase{"d:\\kswj", "/srv/drives/D/kswj"}, MappingCase{"D:", "/srv/drives/D"},
-        MappingCase{"D:\\", "/srv/drives/D"}, MappingCase{"D:a\\b", "/srv/drives/D/a/b"},
-        MappingCase{"D:\\KSWJ\\\\x\\", "/srv/drives/D/KSWJ/x"},
-        MappingCase{"D:\\KSWJ/mixed\\seps/x", "/srv/drives/D/KSWJ/mixed/seps/x"},
+        MappingCase{R"(d:\kswj)", "/srv/drives/D/kswj"}, MappingCase{"D:", "/srv/drives/D"},
+        MappingCase{R"(D:\)", "/srv/drives/D"}, MappingCase{R"(D:a\b)", "/srv/drives/D/a/b"},
+        MappingCase{R"(D:\KSWJ\\x\)", "/srv/drives/D/KSWJ/x"},
+        MappingCase{R"(D:\KSWJ/mixed\seps/x)", "/srv/drives/D/KSWJ/mixed/seps/x"},
         // ".." inside a drive stays inside it; climbing above its root is an error.
-        MappingCase{"D:\\KSWJ\\a\\..\\b\\.\\c", "/srv/drives/D/KSWJ/b/c"},
-        MappingCase{"D:\\KSWJ\\..", "/srv/drives/D"}, MappingCase{"D:\\..", nullptr},
-        MappingCase{"D:\\KSWJ\\..\\..\\E\\x", nullptr}, MappingCase{"D:..\\x", nullptr},
+        MappingCase{R"(D:\KSWJ\a\..\b\.\c)", "/srv/drives/D/KSWJ/b/c"},
+        MappingCase{R"(D:\KSWJ\..)", "/srv/drives/D"}, MappingCase{R"(D:\..)", nullptr},
+        MappingCase{R"(D:\KSWJ\..\..\E\x)", nullptr}, MappingCase{R"(D:..\x)", nullptr},
         // POSIX paths: "\" separates too; ".." stops at "/".
-        MappingCase{"/home/u\\x", "/home/u/x"}, MappingCase{"/home/u/../v/./w", "/home/v/w"},
-        MappingCase{"/../../etc", "/etc"}, MappingCase{"\\tmp\\x", "/tmp/x"},
+        MappingCase{R"(/home/u\x)", "/home/u/x"}, MappingCase{"/home/u/../v/./w", "/home/v/w"},
+        MappingCase{"/../../etc", "/etc"}, MappingCase{R"(\tmp\x)", "/tmp/x"},
         // Relative paths go under the base folder.
-        MappingCase{"exam\\1", "/home/u/.local/share/com.morvath.app/exam/1"},
+        MappingCase{R"(exam\1)", "/home/u/.local/share/com.morvath.app/exam/1"},
         MappingCase{"a/../b", "/home/u/.local/share/com.morvath.app/b"},
         MappingCase{"../x", "/home/u/.local/share/x"},
         // No local meaning.
-        MappingCase{"\\\\server\\share\\x", nullptr}, MappingCase{"", nullptr}));
+        MappingCase{R"(\\server\share\x)", nullptr}, MappingCase{"", nullptr}));
 
 TEST(WindowsPathMapping, RelativePathWithoutBaseIsAnError) {
-  const auto result = map_windows_path("exam\\1", kDriveRoot, {});
+  const auto result = map_windows_path(R"(exam\1)", kDriveRoot, {});
   ASSERT_FALSE(result.ok());
-  EXPECT_EQ(result.error(), "cannot map path `exam\\1`: a relative path needs a base folder");
+  EXPECT_EQ(result.error(), R"(cannot map path `exam\1`: a relative path needs a base folder)");
 }
 
 TEST(WindowsPathMapping, NulCharacterIsRejected) {
@@ -65,7 +65,7 @@ TEST(WindowsPathMapping, NulCharacterIsRejected) {
 }
 
 TEST(WindowsPathMapping, DriveRootMustBeAbsolute) {
-  EXPECT_FALSE(map_windows_path("D:\\x", "drives", kBase).ok());
+  EXPECT_FALSE(map_windows_path(R"(D:\x)", "drives", kBase).ok());
 }
 
 }  // namespace

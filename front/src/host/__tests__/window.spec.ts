@@ -1,4 +1,4 @@
-import { afterEach, beforeEach, describe, expect, it } from 'vitest'
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 
 import { HostError } from '../core'
 import { LogicalPosition, LogicalSize, PhysicalPosition, PhysicalSize } from '../dpi'
@@ -103,6 +103,20 @@ describe('creating a window', () => {
     await handle.once(WINDOW_ERROR_EVENT, (event) => late.push(event.payload))
     expect(late).toEqual(['Command webview|create_webview_window not allowed by ACL'])
     expect(shim.windows.get('pictureDialog')).toBeUndefined()
+  })
+
+  it('keeps reporting to the other handlers when one of them throws', async () => {
+    const errors = vi.spyOn(console, 'error').mockImplementation(() => undefined)
+    const handle = new HostWebviewWindow('dialog', DIALOG_OPTIONS)
+    const heard: string[] = []
+    await handle.once(WINDOW_CREATED_EVENT, () => {
+      throw new Error('page fault')
+    })
+    await handle.once(WINDOW_CREATED_EVENT, () => heard.push('second'))
+    await expect(handle.created()).resolves.toBeUndefined()
+    expect(heard).toEqual(['second'])
+    expect(errors).toHaveBeenCalledTimes(1)
+    errors.mockRestore()
   })
 
   it('hands the outcome to a handler attached after it arrived, once', async () => {

@@ -44,7 +44,10 @@ export interface ShimContext {
   readonly saveDialog: (options: Args) => string | null
   /** Hands an emission to the page's listeners that hear it. */
   deliver(event: string, payload: unknown, target: string | null): void
-  /** The same, after the current call has been answered (as the host sends creation events). */
+  /**
+   * The same, once the current call has been answered, as a task of its own: like the host's
+   * creation events, which reach the page separately from the reply, in no fixed order with it.
+   */
   deliverAfterReply(event: string, payload: unknown, target: string | null): void
   /** Notes an emission made by the page. */
   noteEmission(event: string, target: string | null, payload: unknown): void
@@ -175,8 +178,11 @@ const windowHandlers: Record<string, (command: string) => CommandHandler> = {
   [W.isFocused]: windowRead('focused'),
   [W.isAlwaysOnTop]: windowRead('alwaysOnTop'),
   [W.title]: windowRead('title'),
-  [W.innerSize]: (command) => (context, args) => context.windows.innerSize(windowLabel(command, args)),
-  [W.outerSize]: (command) => (context, args) => context.windows.innerSize(windowLabel(command, args)),
+  // The shim's windows have no frame of their own, so the outer size is the inner one.
+  [W.innerSize]: (command) => (context, args) =>
+    context.windows.innerSize(windowLabel(command, args)),
+  [W.outerSize]: (command) => (context, args) =>
+    context.windows.innerSize(windowLabel(command, args)),
   [W.innerPosition]: (command) => (context, args) =>
     context.windows.position(windowLabel(command, args)),
   [W.outerPosition]: (command) => (context, args) =>
@@ -234,14 +240,17 @@ const otherHandlers: Record<string, (command: string) => CommandHandler> = {
   [Operation.path.normalize]: (command) => (_context, args) =>
     formatPath(parsePath(text(command, args, 'path'))),
 
-  [Operation.opener.openPath]: (command) => (context, args) => {
-    const path = text(command, args, 'path')
-    if (!context.fs.exists(path)) throw new ShimFailure(fsFailureText(path, FsReason.notFound))
+  // The host hands the path to the system's opener and does not wait for it, so a file that
+  // cannot be opened is no failure of the call.
+  [Operation.opener.openPath]: (command) => (_context, args) => {
+    text(command, args, 'path')
     return null
   },
   [Operation.opener.revealItemInDir]: (command) => (context, args) => {
     const path = text(command, args, 'path')
-    if (!context.fs.exists(path)) throw new ShimFailure(fsFailureText(path, FsReason.notFound))
+    if (!context.fs.exists(path)) {
+      throw new ShimFailure(fsFailureText('reveal', path, FsReason.notFound))
+    }
     return null
   },
   [Operation.opener.openUrl]: (command) => (_context, args) => {

@@ -28,7 +28,10 @@ export class EventHub {
   /** The handler ids that hear `event` sent to `target` (null: to all windows). */
   handlersFor(event: string, target: string | null): number[] {
     return this.listeners
-      .filter((l) => l.event === event && (target === null || l.target === null || l.target === target))
+      .filter(
+        (l) =>
+          l.event === event && (target === null || l.target === null || l.target === target),
+      )
       .map((l) => l.handler)
   }
 

@@ -28,7 +28,9 @@ export interface ShimCall {
   /** Date.now() when the call arrived. */
   readonly time: number
   /** Filled in when the call is answered. */
-  outcome?: { readonly ok: true; readonly value: unknown } | { readonly ok: false; readonly error: string }
+  outcome?:
+    | { readonly ok: true; readonly value: unknown }
+    | { readonly ok: false; readonly error: string }
 }
 
 /** An event the page emitted; `target` null for an emission to all windows. */
@@ -116,9 +118,17 @@ function asReply(value: unknown): unknown {
   return value === undefined ? null : JSON.parse(JSON.stringify(value))
 }
 
+/**
+ * The raw body, as the bridge sends it for a Uint8Array or an ArrayBuffer. Checked by type tag, not
+ * `instanceof`: under jsdom, TextEncoder hands out typed arrays of another realm.
+ */
 function asBody(payload: unknown): Uint8Array | undefined {
-  if (payload instanceof Uint8Array) return payload.slice()
-  if (payload instanceof ArrayBuffer) return new Uint8Array(payload.slice(0))
+  const tag = Object.prototype.toString.call(payload)
+  if (tag === '[object Uint8Array]') {
+    const view = payload as Uint8Array
+    return new Uint8Array(view.buffer, view.byteOffset, view.byteLength).slice()
+  }
+  if (tag === '[object ArrayBuffer]') return new Uint8Array((payload as ArrayBuffer).slice(0))
   return undefined
 }
 
@@ -179,7 +189,10 @@ export class HostShim {
     for (const [path, contents] of Object.entries(options.files ?? {})) {
       this.fs.seedFile(path, contents)
     }
-    this.windows = new WindowRegistry(options.scaleFactor ?? 1, options.screen ?? { width: 1920, height: 1080 })
+    this.windows = new WindowRegistry(
+      options.scaleFactor ?? 1,
+      options.screen ?? { width: 1920, height: 1080 },
+    )
     const own = this.label === appConfig.mainWindow.label ? mainWindowInit() : { label: this.label }
     this.windows.open({ ...own, ...options.currentWindow, label: this.label })
     for (const other of options.windows ?? []) this.windows.open(other)
@@ -332,7 +345,8 @@ export class HostShim {
     if (script?.error !== undefined) throw new ShimFailure(script.error)
     if (script !== undefined && 'result' in script) return script.result
     if (script?.answer !== undefined) {
-      return await script.answer({ args: call.args, payload: call.payload, label: this.label, shim: this })
+      const { args, payload } = call
+      return await script.answer({ args, payload, label: this.label, shim: this })
     }
 
     const handler: CommandHandler | undefined = DEFAULT_HANDLERS.get(command)

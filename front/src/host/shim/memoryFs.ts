@@ -3,7 +3,8 @@
 // named base folder. Every failure throws a ShimFailure carrying the text the host would answer.
 
 import type { BaseDirectory } from '../constants'
-import { FsReason, fsFailureText } from './texts'
+import type { FsAction } from './texts'
+import { FsReason, fsFailureText, notUtf8Text, relativeWithoutBaseText } from './texts'
 import type { ParsedPath } from './windowsPath'
 import { formatPath, isAbsolute, parsePath, under } from './windowsPath'
 
@@ -57,7 +58,7 @@ export class MemoryFileSystem {
     const parsed = parsePath(path)
     if (isAbsolute(parsed)) return parsed
     if (options.baseDir === undefined) {
-      throw new ShimFailure(fsFailureText(path, FsReason.relativeWithoutBase))
+      throw new ShimFailure(relativeWithoutBaseText(path))
     }
     return under(parsePath(this.directory(options.baseDir)), parsed)
   }
@@ -71,19 +72,21 @@ export class MemoryFileSystem {
     const found = this.find(target)
     if (found !== undefined) {
       if (found.kind === 'directory' && options.recursive === true) return
-      throw new ShimFailure(fsFailureText(path, FsReason.exists))
+      throw new ShimFailure(fsFailureText('create directory', path, FsReason.exists))
     }
     if (options.recursive === true) {
       this.makeDirectories(target, path)
       return
     }
-    const parent = this.parentDirectory(target, path)
+    const parent = this.parentDirectory(target, path, 'create directory')
     parent.children.set(target.names[target.names.length - 1]!, newDirectory())
   }
 
   readDir(path: string, options?: LocateOptions): ShimDirEntry[] {
-    const node = this.require(path, options)
-    if (node.kind !== 'directory') throw new ShimFailure(fsFailureText(path, FsReason.notADirectory))
+    const node = this.require(path, options, 'read directory')
+    if (node.kind !== 'directory') {
+      throw new ShimFailure(fsFailureText('read directory', path, FsReason.notADirectory))
+    }
     return [...node.children.entries()]
       .sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0))
       .map(([name, child]) => ({
@@ -95,13 +98,20 @@ export class MemoryFileSystem {
   }
 
   readFile(path: string, options?: LocateOptions): Uint8Array {
-    const node = this.require(path, options)
-    if (node.kind !== 'file') throw new ShimFailure(fsFailureText(path, FsReason.isADirectory))
+    const node = this.require(path, options, 'open file')
+    if (node.kind !== 'file') {
+      throw new ShimFailure(fsFailureText('read file', path, FsReason.isADirectory))
+    }
     return node.data.slice()
   }
 
   readTextFile(path: string, options?: LocateOptions): string {
-    return new TextDecoder().decode(this.readFile(path, options))
+    try {
+      return new TextDecoder('utf-8', { fatal: true }).decode(this.readFile(path, options))
+    } catch (error) {
+      if (error instanceof ShimFailure) throw error
+      throw new ShimFailure(notUtf8Text(path))
+    }
   }
 
   writeFile(
@@ -110,14 +120,14 @@ export class MemoryFileSystem {
     options: LocateOptions & { append?: boolean; create?: boolean } = {},
   ): void {
     const target = this.locate(path, options)
-    const parent = this.parentDirectory(target, path)
+    const parent = this.parentDirectory(target, path, 'open file')
     const name = target.names[target.names.length - 1]!
     const existing = parent.children.get(name)
     if (existing?.kind === 'directory') {
-      throw new ShimFailure(fsFailureText(path, FsReason.isADirectory))
+      throw new ShimFailure(fsFailureText('open file', path, FsReason.isADirectory))
     }
     if (existing === undefined && options.create === false) {
-      throw new ShimFailure(fsFailureText(path, FsReason.notFound))
+      throw new ShimFailure(fsFailureText('open file', path, FsReason.notFound))
     }
     if (existing !== undefined && options.append === true) {
       const joined = new Uint8Array(existing.data.byteLength + data.byteLength)
@@ -131,13 +141,18 @@ export class MemoryFileSystem {
 
   remove(path: string, options: LocateOptions & { recursive?: boolean } = {}): void {
     const target = this.locate(path, options)
-    if (target.names.length === 0) throw new ShimFailure(fsFailureText(path, FsReason.rootFolder))
-    const node = this.find(target)
-    if (node === undefined) throw new ShimFailure(fsFailureText(path, FsReason.notFound))
-    if (node.kind === 'directory' && node.children.size > 0 && options.recursive !== true) {
-      throw new ShimFailure(fsFailureText(path, FsReason.notEmpty))
+    if (target.names.length === 0) {
+      throw new ShimFailure(fsFailureText('remove path', path, FsReason.busy))
     }
-    this.parentDirectory(target, path).children.delete(target.names[target.names.length - 1]!)
+    const node = this.find(target)
+    if (node === undefined) {
+      throw new ShimFailure(fsFailureText('remove path', path, FsReason.notFound))
+    }
+    if (node.kind === 'directory' && node.children.size > 0 && options.recursive !== true) {
+      throw new ShimFailure(fsFailureText('remove path', path, FsReason.notEmpty))
+    }
+    const parent = this.parentDirectory(target, path, 'remove path')
+    parent.children.delete(target.names[target.names.length - 1]!)
   }
 
   /** Fixture helper: writes a file, making its folders first. */
@@ -162,9 +177,9 @@ export class MemoryFileSystem {
     return node
   }
 
-  private require(path: string, options?: LocateOptions): Node {
+  private require(path: string, options: LocateOptions | undefined, action: FsAction): Node {
     const node = this.find(this.locate(path, options))
-    if (node === undefined) throw new ShimFailure(fsFailureText(path, FsReason.notFound))
+    if (node === undefined) throw new ShimFailure(fsFailureText(action, path, FsReason.notFound))
     return node
   }
 
@@ -179,12 +194,16 @@ export class MemoryFileSystem {
     return root
   }
 
-  private parentDirectory(target: ParsedPath, shown: string): DirectoryNode {
-    if (target.names.length === 0) throw new ShimFailure(fsFailureText(shown, FsReason.rootFolder))
+  private parentDirectory(target: ParsedPath, shown: string, action: FsAction): DirectoryNode {
+    if (target.names.length === 0) {
+      throw new ShimFailure(fsFailureText(action, shown, FsReason.exists))
+    }
     const parent = this.find({ ...target, names: target.names.slice(0, -1) })
-    if (parent === undefined) throw new ShimFailure(fsFailureText(shown, FsReason.notFound))
+    if (parent === undefined) {
+      throw new ShimFailure(fsFailureText(action, shown, FsReason.notFound))
+    }
     if (parent.kind !== 'directory') {
-      throw new ShimFailure(fsFailureText(shown, FsReason.notADirectory))
+      throw new ShimFailure(fsFailureText(action, shown, FsReason.notADirectory))
     }
     return parent
   }
@@ -200,7 +219,7 @@ export class MemoryFileSystem {
       } else if (child.kind === 'directory') {
         node = child
       } else {
-        throw new ShimFailure(fsFailureText(shown, FsReason.notADirectory))
+        throw new ShimFailure(fsFailureText('create directory', shown, FsReason.notADirectory))
       }
     }
   }

@@ -12,22 +12,39 @@ export const invalidArgText = (command: string, name: string, expected: string):
 
 export const forbiddenAddressText = (address: string): string => `forbidden address: ${address}`
 
-/** File-system failures: "<path as given>: <reason>", the reason worded as the OS words it. */
+/** The system errors the file system reports, with their English text and number. */
 export const FsReason = {
-  notFound: NOT_FOUND_TEXT,
-  exists: 'File exists',
-  notADirectory: 'Not a directory',
-  isADirectory: 'Is a directory',
-  notEmpty: 'Directory not empty',
-  rootFolder: 'Device or resource busy',
-  relativeWithoutBase: 'a relative path needs a base folder',
+  notFound: { text: NOT_FOUND_TEXT, code: 2 },
+  busy: { text: 'Device or resource busy', code: 16 },
+  exists: { text: 'File exists', code: 17 },
+  notADirectory: { text: 'Not a directory', code: 20 },
+  isADirectory: { text: 'Is a directory', code: 21 },
+  notEmpty: { text: 'Directory not empty', code: 39 },
 } as const
 
-export const fsFailureText = (shownPath: string, reason: string): string =>
-  `${shownPath}: ${reason}`
+export type FsReason = (typeof FsReason)[keyof typeof FsReason]
 
+export type FsAction =
+  | 'create directory'
+  | 'read directory'
+  | 'open file'
+  | 'read file'
+  | 'remove path'
+  | 'reveal'
+
+/** "failed to <action> `<path as given>`: <system text> (os error <number>)" */
+export const fsFailureText = (action: FsAction, shownPath: string, reason: FsReason): string =>
+  `failed to ${action} \`${shownPath}\`: ${reason.text} (os error ${reason.code})`
+
+export const notUtf8Text = (shownPath: string): string =>
+  `failed to read text file \`${shownPath}\`: the file is not valid UTF-8`
+
+export const relativeWithoutBaseText = (shownPath: string): string =>
+  `cannot map path \`${shownPath}\`: a relative path needs a base folder`
+
+/** The program path between double quotes, backslashes and quotes escaped, as the host shows it. */
 export const executableNotFoundText = (programPath: string): string =>
-  `Executable not found: ${JSON.stringify(programPath)}`
+  `Executable not found: "${programPath.replace(/[\\"]/g, '\\$&')}"`
 
 export const windowExistsText = (label: string): string =>
   `a window labelled "${label}" already exists`

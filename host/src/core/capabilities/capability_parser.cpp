@@ -45,7 +45,11 @@ Status expect_keys(std::string_view file, const std::string& where, const json& 
   }
   for (const auto& [key, value] : object.items()) {
     if (key != kCommentKey && std::find(keys.begin(), keys.end(), key) == keys.end()) {
-      return fault(file, where + " has the unknown key \"" + key + "\"");
+      std::string what = where;
+      what += R"( has the unknown key ")";
+      what += key;
+      what += '"';
+      return fault(file, what);
     }
   }
   return ok_status();
@@ -109,8 +113,11 @@ class CapabilitySetParser {
       for (const auto& id : list.value()) {
         const std::string prefix = facility + "|";
         if (!id.starts_with(prefix) || !is_snake_case(std::string_view(id).substr(prefix.size()))) {
-          return fault(kOperationsFile, "\"" + id + "\" is not of the form \"" + facility +
-                                            "|<operation in snake_case>\"");
+          std::string what = '"' + id;
+          what += R"(" is not of the form ")";
+          what += facility;
+          what += R"(|<operation in snake_case>")";
+          return fault(kOperationsFile, what);
         }
         if (!facility_of_.emplace(id, facility).second) {
           return fault(kOperationsFile, "\"" + id + "\" is listed twice");
@@ -230,7 +237,7 @@ class CapabilitySetParser {
                         entry.at("url").is_string();
     if (!is_path && !is_url) {
       return fault(kCapabilitiesFile,
-                   where + " has an entry that is neither {\"path\": text} nor {\"url\": text}");
+                   where + R"( has an entry that is neither {"path": text} nor {"url": text})");
     }
     if (is_url) {
       auto pattern = entry.at("url").get<std::string>();
@@ -297,8 +304,9 @@ class CapabilitySetParser {
         continue;
       }
       const std::string where = "global scope \"" + facility + "\"";
+      const std::string& name = facility;
       const bool known = std::any_of(facility_of_.begin(), facility_of_.end(),
-                                     [&](const auto& entry) { return entry.second == facility; });
+                                     [&name](const auto& entry) { return entry.second == name; });
       if (!known) {
         return fault(kCapabilitiesFile,
                      where + " names no facility of " + std::string(kOperationsFile));

@@ -4,7 +4,7 @@
 
 #include "bridge/admission.hpp"
 #include "bridge/protocol.hpp"
-#include "commands/dispatcher.hpp"
+#include "commands/command_handler.hpp"
 
 namespace kestrova::capabilities {
 

@@ -55,11 +55,11 @@ Result<PathPattern> PathPattern::parse(std::string_view text) {
     }
     rest = text.substr(variable.size());
   } else if (!text.starts_with('/') && !text.starts_with("**")) {
-    return invalid(text, "it must begin with \"/\", \"**\" or a folder variable");
+    return invalid(text, R"(it must begin with "/", "**" or a folder variable)");
   }
   for (const auto name : split_names(rest)) {
     if (name == "." || name == "..") {
-      return invalid(text, "\".\" and \"..\" are not allowed");
+      return invalid(text, R"("." and ".." are not allowed)");
     }
     pattern.segments_.push_back(segment_of(name));
   }

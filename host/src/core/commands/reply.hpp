@@ -48,4 +48,13 @@ struct Caller {
   std::string origin;
 };
 
+// One call of a page: the command identifier, its named arguments, raw bytes
+// that came with it (file contents), and who made it.
+struct Call {
+  std::string command;
+  nlohmann::json args = nlohmann::json::object();
+  std::vector<std::uint8_t> payload;
+  Caller caller;
+};
+
 }  // namespace kestrova::commands

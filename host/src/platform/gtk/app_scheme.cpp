@@ -6,6 +6,7 @@
 #include "bridge/admission.hpp"
 #include "bridge/protocol.hpp"
 #include "web/asset_handler.hpp"
+#include "web/percent_decode.hpp"
 
 namespace kestrova::platform::gtk {
 
@@ -58,7 +59,9 @@ void finish(WebKitURISchemeRequest* request, const std::string& content_type,
       webkit_uri_scheme_response_new(stream, static_cast<gint64>(size));
   webkit_uri_scheme_response_set_status(response, 200, nullptr);
   webkit_uri_scheme_response_set_content_type(response, content_type.c_str());
+  // The loader takes the type from set_content_type; pages read it from the headers.
   SoupMessageHeaders* response_headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_replace(response_headers, "Content-Type", content_type.c_str());
   for (const auto& [name, value] : headers) {
     soup_message_headers_append(response_headers, name.c_str(), value.c_str());
   }
@@ -108,20 +111,30 @@ void answer_invoke(WebKitURISchemeRequest* request, const SchemeServices& servic
     reply_to(commands::Reply::of_error(bridge::not_allowed_text(command)));
     return;
   }
-  nlohmann::json args = nlohmann::json::parse(read_body(request), nullptr, false);
-  if (args.is_discarded() || !args.is_object()) {
+  // Raw bytes (file contents) carry their named arguments in a header.
+  commands::Call call;
+  call.command = command;
+  std::string body = read_body(request);
+  std::string args_text;
+  if (auto args_header = header(headers, bridge::kArgsHeader)) {
+    args_text = web::percent_decode(*args_header);
+    call.payload.assign(body.begin(), body.end());
+  } else {
+    args_text = std::move(body);
+  }
+  call.args = nlohmann::json::parse(args_text, nullptr, false);
+  if (call.args.is_discarded() || !call.args.is_object()) {
     reply_to(commands::Reply::of_error("invalid arguments for command " + command +
                                        ": expected a JSON object"));
     return;
   }
-  const commands::Caller caller{services.label_of(webkit_uri_scheme_request_get_web_view(request)),
-                                std::string(bridge::kAppOrigin)};
+  call.caller = {services.label_of(webkit_uri_scheme_request_get_web_view(request)),
+                 std::string(bridge::kAppOrigin)};
   // The reply may come from a worker; WebKit wants it on the main thread.
   auto post = services.post_to_main;
-  services.dispatcher->dispatch(
-      command, args, caller, [post, reply_to](commands::Reply reply) mutable {
-        post([reply_to, reply = std::move(reply)]() mutable { reply_to(std::move(reply)); });
-      });
+  services.dispatcher->dispatch(std::move(call), [post, reply_to](commands::Reply reply) mutable {
+    post([reply_to, reply = std::move(reply)]() mutable { reply_to(std::move(reply)); });
+  });
 }
 
 void answer_asset(WebKitURISchemeRequest* request, const SchemeServices& services) {

@@ -7,7 +7,7 @@
 
 #include <webkit2/webkit2.h>
 
-#include "commands/dispatcher.hpp"
+#include "dispatch/dispatcher.hpp"
 
 namespace kestrova::store {
 class Store;
@@ -17,7 +17,7 @@ namespace kestrova::platform::gtk {
 
 struct SchemeServices {
   const store::Store* assets = nullptr;
-  const commands::Dispatcher* dispatcher = nullptr;
+  const dispatch::Dispatcher* dispatcher = nullptr;
   std::string bridge_token;
   // The label of the window that shows a web view; empty for unknown views.
   std::function<std::string(WebKitWebView*)> label_of;

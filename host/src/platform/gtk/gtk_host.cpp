@@ -1,8 +1,10 @@
 #include "gtk/gtk_host.hpp"
 
-#include <cstdlib>
-
+#include "bridge/admission.hpp"
 #include "bridge/bridge_script.hpp"
+#include "bridge/protocol.hpp"
+#include "facilities/windows_path.hpp"
+#include "gtk/facilities/save_dialog.hpp"
 #include "gtk/web_profile.hpp"
 #include "gtk/window_icon.hpp"
 
@@ -10,7 +12,8 @@ namespace kestrova::platform::gtk {
 
 Result<std::unique_ptr<GtkHost>> GtkHost::create(const app::AppContext& context,
                                                  HostOptions options,
-                                                 const commands::Dispatcher& dispatcher) {
+                                                 const dispatch::Dispatcher& dispatcher,
+                                                 const settings::InstallationSettings& settings) {
   // The host runs on X11 (XWayland where Wayland is the session).
   gdk_set_allowed_backends("x11");
   if (!options.automation) {
@@ -23,7 +26,7 @@ Result<std::unique_ptr<GtkHost>> GtkHost::create(const app::AppContext& context,
   GdkPixbuf* icon = default_window_icon();
   gtk_window_set_default_icon(icon);
   g_object_unref(icon);
-  std::unique_ptr<GtkHost> host(new GtkHost(context, std::move(options), dispatcher));
+  std::unique_ptr<GtkHost> host(new GtkHost(context, std::move(options), dispatcher, settings));
   if (host->bridge_token_.empty()) {
     return Error{"cannot read the system's random source"};
   }
@@ -31,10 +34,12 @@ Result<std::unique_ptr<GtkHost>> GtkHost::create(const app::AppContext& context,
 }
 
 GtkHost::GtkHost(const app::AppContext& context, HostOptions options,
-                 const commands::Dispatcher& dispatcher)
+                 const dispatch::Dispatcher& dispatcher,
+                 const settings::InstallationSettings& settings)
     : context_(context),
       options_(std::move(options)),
       dispatcher_(dispatcher),
+      settings_(settings),
       bridge_token_(bridge::make_token()) {
   web_context_ = make_persistent_context(context_.identity.identifier);
   scheme_services_.assets = context_.assets;
@@ -60,9 +65,20 @@ GtkHost::~GtkHost() {
   g_object_unref(web_context_);
 }
 
-Window* GtkHost::window(std::string_view label) {
+Window* GtkHost::window(std::string_view label) { return find_window(label); }
+
+HostWindow* GtkHost::find_window(std::string_view label) {
   auto found = windows_.find(label);
   return found != windows_.end() ? found->second.get() : nullptr;
+}
+
+std::vector<std::string> GtkHost::window_labels() const {
+  std::vector<std::string> labels;
+  labels.reserve(windows_.size());
+  for (const auto& [label, window] : windows_) {
+    labels.push_back(label);
+  }
+  return labels;
 }
 
 void GtkHost::post_to_main(std::function<void()> task) {
@@ -80,22 +96,36 @@ void GtkHost::create_configured_windows() {
   if (options_.automation) {
     return;  // the automation session asks for its windows
   }
-  auto created = create_window(context_.main_window);
+  auto created = create_window(context_.main_window, nullptr);
   if (created) {
     created.value()->load_route(context_.main_window.url);
     created.value()->show_initially();
   }
 }
 
-Result<HostWindow*> GtkHost::create_window(const app::WindowConfig& config) {
+Result<HostWindow*> GtkHost::open_window(const app::WindowConfig& config,
+                                         const std::string& opener_label) {
+  HostWindow* opener = find_window(opener_label);
+  auto created =
+      create_window(config, opener != nullptr && opener->is_open() ? opener->web_view() : nullptr);
+  if (!created) return created;
+  created.value()->load_route(config.url);
+  created.value()->show_initially();
+  return created;
+}
+
+Result<HostWindow*> GtkHost::create_window(const app::WindowConfig& config,
+                                           WebKitWebView* related) {
   if (windows_.contains(config.label)) {
     return Error{"a window with the label `" + config.label + "` already exists"};
   }
   WebViewSetup setup;
   setup.context = web_context_;
+  setup.related = related;
   setup.controlled_by_automation = options_.automation;
-  setup.bridge_script =
-      bridge::bridge_script({config.label, context_.identity.version.to_string()}, bridge_token_);
+  setup.bridge_script = bridge::bridge_script(
+      {config.label, context_.identity.version.to_string(), settings::page_settings(settings_)},
+      bridge_token_);
   auto window = std::make_unique<HostWindow>(config, setup);
   window->on_closed = [this](HostWindow& closed) { forget_window(closed); };
   HostWindow* raw = window.get();
@@ -109,6 +139,7 @@ void GtkHost::forget_window(HostWindow& window) {
   if (found == windows_.end() || found->second.get() != &window) {
     return;
   }
+  events_.forget_window(window.label());
   auto* released = found->second.release();
   windows_.erase(found);
   post_to_main([released] { delete released; });
@@ -124,6 +155,39 @@ HostWindow* GtkHost::window_of_view(WebKitWebView* view) {
     }
   }
   return nullptr;
+}
+
+void GtkHost::emit(const std::string& event, const nlohmann::json& payload,
+                   const std::optional<std::string>& target) {
+  for (const auto& delivery : events_.deliveries(event, target)) {
+    HostWindow* window = find_window(delivery.window);
+    if (window == nullptr || !window->is_open()) continue;
+    // Only pages of the app's own origin hold the bridge that receives events.
+    const char* uri = webkit_web_view_get_uri(window->web_view());
+    if (uri == nullptr || bridge::origin_of(uri) != std::string(bridge::kAppOrigin)) continue;
+    const nlohmann::json message = {
+        {"event", event}, {"payload", payload}, {"handlers", delivery.handlers}};
+    const std::string script =
+        "window.__KESTROVA__ && window.__KESTROVA__.receive(" + message.dump() + ");";
+    webkit_web_view_evaluate_javascript(window->web_view(), script.c_str(),
+                                        static_cast<gssize>(script.size()), nullptr, nullptr,
+                                        nullptr, nullptr, nullptr);
+  }
+}
+
+void GtkHost::show_save_dialog(const std::string& label, const nlohmann::json& options,
+                               commands::Respond respond) {
+  HostWindow* parent = find_window(label);
+  nlohmann::json effective = options.is_object() ? options : nlohmann::json::object();
+  // A default path in the front end's Windows form names a folder of this machine.
+  if (auto default_path = effective.find("defaultPath");
+      default_path != effective.end() && default_path->is_string()) {
+    auto mapped =
+        facilities::map_windows_path(default_path->get<std::string>(), settings_.drive_root, {});
+    if (mapped) *default_path = mapped.value().string();
+  }
+  gtk::show_save_dialog(parent != nullptr ? parent->gtk_window() : nullptr, effective,
+                        std::move(respond));
 }
 
 void GtkHost::run() { gtk_main(); }
@@ -150,7 +214,7 @@ WebKitWebView* GtkHost::on_automation_create_view(WebKitAutomationSession* /*ses
   if (host->windows_.contains(config.label)) {
     config.label = "automation-" + std::to_string(++host->automation_windows_);
   }
-  auto created = host->create_window(config);
+  auto created = host->create_window(config, nullptr);
   if (!created) {
     return nullptr;
   }

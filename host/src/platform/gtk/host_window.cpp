@@ -56,6 +56,11 @@ HostWindow::HostWindow(app::WindowConfig config, const WebViewSetup& setup)
   g_signal_connect(web_view_, "button-press-event", G_CALLBACK(on_button_press), this);
   g_signal_connect(web_view_, "button-release-event", G_CALLBACK(on_button_press), this);
   g_signal_connect(web_view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
+  // WebKit asks the embedder to close a view (automation, script-opened pages).
+  g_signal_connect(web_view_, "close", G_CALLBACK(+[](WebKitWebView*, gpointer self) {
+                     static_cast<HostWindow*>(self)->close();
+                   }),
+                   this);
   apply_config();
 }
 
