@@ -9,7 +9,7 @@
 
 namespace kestrova::shell {
 
-inline constexpr std::size_t kContextThreadStackBytes = 8U * 1024U * 1024U;
+inline constexpr std::size_t kContextThreadStackBytes = std::size_t{8} * 1024 * 1024;
 
 enum class ContextFailure { ThreadNotCreated, CreationFailed };
 

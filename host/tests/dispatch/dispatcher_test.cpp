@@ -43,8 +43,8 @@ class DispatcherTest : public ::testing::Test {
 };
 
 TEST_F(DispatcherTest, TheThreeOutcomesKeepTheirTexts) {
-  dispatcher_.add("fs|exists", [](commands::Call, const capabilities::Scope&,
-                                  commands::Respond respond) { respond(Reply::of_json(true)); });
+  dispatcher_.add("fs|exists", [](commands::Call&, const capabilities::Scope&,
+                                  commands::Respond& respond) { respond(Reply::of_json(true)); });
   struct Case {
     const char* command;
     const char* label;
@@ -75,8 +75,8 @@ TEST_F(DispatcherTest, TheThreeOutcomesKeepTheirTexts) {
 }
 
 TEST_F(DispatcherTest, AnotherOriginIsRefusedEvenForAnAdmittedLabel) {
-  dispatcher_.add("fs|exists", [](commands::Call, const capabilities::Scope&,
-                                  commands::Respond respond) { respond(Reply::of_json(true)); });
+  dispatcher_.add("fs|exists", [](commands::Call&, const capabilities::Scope&,
+                                  commands::Respond& respond) { respond(Reply::of_json(true)); });
   const Reply reply = call("fs|exists", "login", "https://example.com");
   ASSERT_EQ(reply.kind, Reply::Kind::Error);
   EXPECT_EQ(reply.error, "Command fs|exists not allowed by ACL");

@@ -15,7 +15,7 @@
 
 #include "instance/instance_address.hpp"
 #include "instance/single_instance.hpp"
-#include "instance/unique_fd.hpp"
+#include "system/unique_fd.hpp"
 
 namespace kestrova::testing {
 

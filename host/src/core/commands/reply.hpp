@@ -11,7 +11,8 @@
 
 namespace kestrova::commands {
 
-struct Reply {
+// nlohmann::json checks its invariants on moves, which tidy takes for a throw.
+struct Reply {  // NOLINT(bugprone-exception-escape)
   enum class Kind { Json, Bytes, Error };
 
   Kind kind = Kind::Json;

@@ -28,7 +28,7 @@ void Dispatcher::dispatch(commands::Call call, commands::Respond respond) const 
     respond(commands::Reply::of_error(bridge::not_allowed_text(call.command)));
     return;
   }
-  found->second(std::move(call), admission.scope(), std::move(respond));
+  found->second(call, admission.scope(), respond);
 }
 
 }  // namespace kestrova::dispatch

@@ -15,9 +15,9 @@
 namespace kestrova::dispatch {
 
 // A facility operation; answers through `respond` exactly once, possibly later
-// and from another thread.
-using Operation = std::function<void(commands::Call call, const capabilities::Scope& scope,
-                                     commands::Respond respond)>;
+// and from another thread (it then moves `call` and `respond` away first).
+using Operation = std::function<void(commands::Call& call, const capabilities::Scope& scope,
+                                     commands::Respond& respond)>;
 
 class Dispatcher {
  public:

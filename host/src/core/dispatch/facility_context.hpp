@@ -3,6 +3,7 @@
 
 #include "capabilities/scope_folder.hpp"
 #include "dispatch/dispatcher.hpp"
+#include "facilities/fs/fs_request.hpp"
 #include "facilities/paths/path_environment.hpp"
 #include "settings/installation_settings.hpp"
 
@@ -14,6 +15,15 @@ struct FacilityContext {
   const capabilities::ScopeFolders& folders;
   const settings::InstallationSettings& settings;
 };
+
+// A file operation's arguments read, its path mapped and checked against the
+// operation's scope.
+struct AdmittedPath {
+  facilities::FsRequest request;
+  facilities::FsTarget target;
+};
+Result<AdmittedPath> admitted_path(const FacilityContext& context, const nlohmann::json& args,
+                                   const capabilities::Scope& scope);
 
 // path|resolve_directory, path|join, path|normalize
 void add_path_operations(Dispatcher& dispatcher, const FacilityContext& context);

@@ -25,9 +25,9 @@ Reply from_status(const Status& status) {
 void add_file_operation(Dispatcher& dispatcher, const FacilityContext& context,
                         const std::string& operation, FileAction action) {
   const FacilityContext* ctx = &context;
-  dispatcher.add(operation, [ctx, action = std::move(action)](commands::Call call,
+  dispatcher.add(operation, [ctx, action = std::move(action)](commands::Call& call,
                                                               const capabilities::Scope& scope,
-                                                              commands::Respond respond) {
+                                                              commands::Respond& respond) {
     auto request = facilities::parse_fs_request(call.args);
     if (!request) return respond(Reply::of_error(request.error()));
     const facilities::FsContext fs_context{ctx->environment, ctx->settings.drive_root,
@@ -46,6 +46,17 @@ facilities::WriteOptions write_options(const FsRequest& request) {
 }
 
 }  // namespace
+
+Result<AdmittedPath> admitted_path(const FacilityContext& context, const nlohmann::json& args,
+                                   const capabilities::Scope& scope) {
+  auto request = facilities::parse_fs_request(args);
+  if (!request) return Error{request.error()};
+  const facilities::FsContext fs_context{context.environment, context.settings.drive_root,
+                                         context.folders};
+  auto target = facilities::admitted_target(request.value(), fs_context, scope);
+  if (!target) return Error{target.error()};
+  return AdmittedPath{std::move(request.value()), std::move(target.value())};
+}
 
 void add_file_operations(Dispatcher& dispatcher, const FacilityContext& context) {
   add_file_operation(

@@ -21,30 +21,26 @@ void launch(std::vector<std::string> argv, commands::Respond respond) {
 
 void add_opener_operations(Dispatcher& dispatcher, const FacilityContext& context) {
   const FacilityContext* ctx = &context;
-  dispatcher.add("opener|open_url", [ctx](commands::Call call, const capabilities::Scope& scope,
-                                          commands::Respond respond) {
+  dispatcher.add("opener|open_url", [ctx](commands::Call& call, const capabilities::Scope& scope,
+                                          commands::Respond& respond) {
     auto url = commands::text_argument(call.args, "url");
     if (!url) return respond(Reply::of_error(url.error()));
     auto argv = facilities::open_url_argv(ctx->settings.opener_command, url.value(), scope);
     if (!argv) return respond(Reply::of_error(argv.error()));
     launch(std::move(argv.value()), std::move(respond));
   });
-  dispatcher.add("opener|open_path", [ctx](commands::Call call, const capabilities::Scope& scope,
-                                           commands::Respond respond) {
-    auto request = facilities::parse_fs_request(call.args);
-    if (!request) return respond(Reply::of_error(request.error()));
-    const facilities::FsContext fs_context{ctx->environment, ctx->settings.drive_root,
-                                           ctx->folders};
-    auto target = facilities::admitted_target(request.value(), fs_context, scope);
-    if (!target) return respond(Reply::of_error(target.error()));
-    launch(facilities::open_path_argv(ctx->settings.opener_command, target.value()),
+  dispatcher.add("opener|open_path", [ctx](commands::Call& call, const capabilities::Scope& scope,
+                                           commands::Respond& respond) {
+    auto admitted = admitted_path(*ctx, call.args, scope);
+    if (!admitted) return respond(Reply::of_error(admitted.error()));
+    launch(facilities::open_path_argv(ctx->settings.opener_command, admitted.value().target),
            std::move(respond));
   });
   // Revealing shows a folder and opens nothing: the set attaches no path scope
   // to it, so its path is mapped but checked against nothing further.
   dispatcher.add(
-      "opener|reveal_item_in_dir",
-      [ctx](commands::Call call, const capabilities::Scope& /*scope*/, commands::Respond respond) {
+      "opener|reveal_item_in_dir", [ctx](commands::Call& call, const capabilities::Scope& /*scope*/,
+                                         commands::Respond& respond) {
         auto request = facilities::parse_fs_request(call.args);
         if (!request) return respond(Reply::of_error(request.error()));
         capabilities::Scope everywhere;

@@ -13,9 +13,9 @@ using commands::text_argument;
 
 void add_path_operations(Dispatcher& dispatcher, const FacilityContext& context) {
   const auto* environment = &context.environment;
-  dispatcher.add("path|resolve_directory", [environment](commands::Call call,
+  dispatcher.add("path|resolve_directory", [environment](commands::Call& call,
                                                          const capabilities::Scope& /*scope*/,
-                                                         commands::Respond respond) {
+                                                         commands::Respond& respond) {
     auto name = text_argument(call.args, "directory");
     if (!name) return respond(Reply::of_error(name.error()));
     auto directory = facilities::base_directory_named(name.value());
@@ -25,8 +25,8 @@ void add_path_operations(Dispatcher& dispatcher, const FacilityContext& context)
     auto path = facilities::resolve_directory(*directory, *environment);
     respond(path ? Reply::of_json(path.value().string()) : Reply::of_error(path.error()));
   });
-  dispatcher.add("path|join", [](commands::Call call, const capabilities::Scope& /*scope*/,
-                                 commands::Respond respond) {
+  dispatcher.add("path|join", [](commands::Call& call, const capabilities::Scope& /*scope*/,
+                                 commands::Respond& respond) {
     auto parts = call.args.find("paths");
     if (parts == call.args.end() || !parts->is_array() ||
         !std::all_of(parts->begin(), parts->end(), [](const auto& p) { return p.is_string(); })) {
@@ -34,8 +34,8 @@ void add_path_operations(Dispatcher& dispatcher, const FacilityContext& context)
     }
     respond(Reply::of_json(facilities::join_paths(parts->get<std::vector<std::string>>())));
   });
-  dispatcher.add("path|normalize", [](commands::Call call, const capabilities::Scope& /*scope*/,
-                                      commands::Respond respond) {
+  dispatcher.add("path|normalize", [](commands::Call& call, const capabilities::Scope& /*scope*/,
+                                      commands::Respond& respond) {
     auto path = text_argument(call.args, "path");
     if (!path) return respond(Reply::of_error(path.error()));
     respond(Reply::of_json(facilities::normalize_path(path.value())));

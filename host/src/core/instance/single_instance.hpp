@@ -11,8 +11,8 @@
 #include <variant>
 
 #include "instance/handover_message.hpp"
-#include "instance/unique_fd.hpp"
 #include "result.hpp"
+#include "system/unique_fd.hpp"
 
 namespace kestrova {
 

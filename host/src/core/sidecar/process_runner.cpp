@@ -1,4 +1,5 @@
 #include "sidecar/process_runner.hpp"
+#include "system/unique_fd.hpp"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -26,37 +27,9 @@ Error start_failure(int error_number) {
   return Error{std::string(kFailedToExecutePrefix) + system_message(error_number)};
 }
 
-class OwnedFd {
- public:
-  OwnedFd() = default;
-  explicit OwnedFd(int fd) : fd_(fd) {}
-  OwnedFd(const OwnedFd&) = delete;
-  OwnedFd& operator=(const OwnedFd&) = delete;
-  OwnedFd(OwnedFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  OwnedFd& operator=(OwnedFd&& other) noexcept {
-    if (this != &other) {
-      reset();
-      fd_ = std::exchange(other.fd_, -1);
-    }
-    return *this;
-  }
-  ~OwnedFd() { reset(); }
-
-  [[nodiscard]] int get() const { return fd_; }
-  void reset() {
-    if (fd_ >= 0) {
-      ::close(fd_);
-      fd_ = -1;
-    }
-  }
-
- private:
-  int fd_ = -1;
-};
-
 struct Pipe {
-  OwnedFd read_end;
-  OwnedFd write_end;
+  UniqueFd read_end;
+  UniqueFd write_end;
 };
 
 // Close-on-exec, so that a program started concurrently from another thread
@@ -66,7 +39,7 @@ Result<Pipe> make_pipe() {
   if (::pipe2(fds.data(), O_CLOEXEC) != 0) {
     return start_failure(errno);
   }
-  return Pipe{OwnedFd(fds[0]), OwnedFd(fds[1])};
+  return Pipe{UniqueFd(fds[0]), UniqueFd(fds[1])};
 }
 
 class SpawnActions {
@@ -143,10 +116,10 @@ int prepare_attributes(SpawnAttributes& attributes) {
 
 // Drains both pipes together: a child that fills one pipe while the other is
 // being read would otherwise block forever.
-Status drain(OwnedFd& output_fd, OwnedFd& error_fd, std::string& output, std::string& errors) {
+Status drain(UniqueFd& output_fd, UniqueFd& error_fd, std::string& output, std::string& errors) {
   std::array<pollfd, 2> watched{{{output_fd.get(), POLLIN, 0}, {error_fd.get(), POLLIN, 0}}};
   std::array<std::string*, 2> sinks{&output, &errors};
-  std::array<OwnedFd*, 2> owners{&output_fd, &error_fd};
+  std::array<UniqueFd*, 2> owners{&output_fd, &error_fd};
   std::array<char, kReadChunk> buffer{};
   while (watched[0].fd >= 0 || watched[1].fd >= 0) {
     if (::poll(watched.data(), watched.size(), -1) < 0) {

@@ -7,7 +7,7 @@
 #include "sidecar/app_name.hpp"
 #include "sidecar/process_runner.hpp"
 #include "sidecar/quote_escaped.hpp"
-#include "sidecar/utf8_lossy.hpp"
+#include "text/utf8_lossy.hpp"
 
 namespace kestrova {
 namespace {

@@ -11,7 +11,4 @@ namespace kestrova::web {
 // maximal invalid subpart, as Unicode recommends) becomes U+FFFD. The result is valid UTF-8.
 std::string percent_decode(std::string_view text);
 
-// Reads `bytes` as UTF-8, replacing each maximal invalid subpart with U+FFFD.
-std::string utf8_lossy(std::string_view bytes);
-
 }  // namespace kestrova::web

@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "facilities/fs/os_error.hpp"
-#include "sidecar/utf8_lossy.hpp"
+#include "text/utf8_lossy.hpp"
 
 namespace kestrova::facilities {
 

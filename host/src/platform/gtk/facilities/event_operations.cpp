@@ -37,8 +37,8 @@ Result<std::optional<std::string>> target_label(const nlohmann::json& args) {
 }  // namespace
 
 void add_event_operations(dispatch::Dispatcher& dispatcher, GtkHost& host) {
-  dispatcher.add("event|listen", [&host](commands::Call call, const capabilities::Scope&,
-                                         commands::Respond respond) {
+  dispatcher.add("event|listen", [&host](commands::Call& call, const capabilities::Scope&,
+                                         commands::Respond& respond) {
     auto event = event_name(call.args);
     if (!event) return respond(Reply::of_error(event.error()));
     auto handler = handler_id(call.args);
@@ -48,8 +48,8 @@ void add_event_operations(dispatch::Dispatcher& dispatcher, GtkHost& host) {
     host.events().listen({call.caller.label, event.value(), target.value(), handler.value()});
     respond(Reply::of_json(handler.value()));
   });
-  dispatcher.add("event|unlisten", [&host](commands::Call call, const capabilities::Scope&,
-                                           commands::Respond respond) {
+  dispatcher.add("event|unlisten", [&host](commands::Call& call, const capabilities::Scope&,
+                                           commands::Respond& respond) {
     auto event = event_name(call.args);
     if (!event) return respond(Reply::of_error(event.error()));
     auto handler = handler_id(call.args);
@@ -57,15 +57,15 @@ void add_event_operations(dispatch::Dispatcher& dispatcher, GtkHost& host) {
     host.events().unlisten(call.caller.label, event.value(), handler.value());
     respond(Reply::of_json(nullptr));
   });
-  dispatcher.add("event|emit", [&host](commands::Call call, const capabilities::Scope&,
-                                       commands::Respond respond) {
+  dispatcher.add("event|emit", [&host](commands::Call& call, const capabilities::Scope&,
+                                       commands::Respond& respond) {
     auto event = event_name(call.args);
     if (!event) return respond(Reply::of_error(event.error()));
     host.emit(event.value(), call.args.value("payload", nlohmann::json()), std::nullopt);
     respond(Reply::of_json(nullptr));
   });
-  dispatcher.add("event|emit_to", [&host](commands::Call call, const capabilities::Scope&,
-                                          commands::Respond respond) {
+  dispatcher.add("event|emit_to", [&host](commands::Call& call, const capabilities::Scope&,
+                                          commands::Respond& respond) {
     auto event = event_name(call.args);
     if (!event) return respond(Reply::of_error(event.error()));
     auto target = target_label(call.args);
@@ -78,8 +78,8 @@ void add_event_operations(dispatch::Dispatcher& dispatcher, GtkHost& host) {
 }
 
 void add_dialog_operations(dispatch::Dispatcher& dispatcher, GtkHost& host) {
-  dispatcher.add("dialog|save", [&host](commands::Call call, const capabilities::Scope&,
-                                        commands::Respond respond) {
+  dispatcher.add("dialog|save", [&host](commands::Call& call, const capabilities::Scope&,
+                                        commands::Respond& respond) {
     host.show_save_dialog(call.caller.label, call.args.value("options", nlohmann::json()),
                           std::move(respond));
   });

@@ -168,22 +168,22 @@ const std::map<std::string, WindowAction>& window_actions() {
 void add_window_operations(dispatch::Dispatcher& dispatcher, GtkHost& host) {
   for (const auto& [name, action] : window_actions()) {
     dispatcher.add("window|" + name,
-                   [&host, action = action](commands::Call call, const capabilities::Scope&,
-                                            commands::Respond respond) {
+                   [&host, action = action](commands::Call& call, const capabilities::Scope&,
+                                            commands::Respond& respond) {
                      auto window = target_window(host, call);
                      if (!window) return respond(Reply::of_error(window.error()));
                      respond(action(*window.value(), call.args));
                    });
   }
   dispatcher.add("window|get_all_windows",
-                 [&host](commands::Call, const capabilities::Scope&, commands::Respond respond) {
+                 [&host](commands::Call&, const capabilities::Scope&, commands::Respond& respond) {
                    respond(Reply::of_json(host.window_labels()));
                  });
   // Creates a window by label; the created or error event goes to that label's
   // listeners (the page that opened it listens there).
   dispatcher.add(
       "webview|create_webview_window",
-      [&host](commands::Call call, const capabilities::Scope&, commands::Respond respond) {
+      [&host](commands::Call& call, const capabilities::Scope&, commands::Respond& respond) {
         const nlohmann::json options = call.args.value("options", nlohmann::json());
         const std::string label = options.is_object() ? options.value("label", std::string()) : "";
         auto config = app::window_config_from_options(label, options);

@@ -1,4 +1,4 @@
-#include "instance/unique_fd.hpp"
+#include "system/unique_fd.hpp"
 
 #include <unistd.h>
 
