@@ -227,7 +227,7 @@ async function main() {
       '# IPC benchmark: page ↔ host',
       '',
       `Run ${date}. Every row is one kind of call made sequentially from the \`login\` page of the real host,`,
-      `timed in the page with performance.now(), whose step there is ${step} ms: small calls are timed in`,
+      `timed in the page with performance.now(), whose step there is ${step.toFixed(3)} ms: small calls are timed in`,
       `batches of ${SMALL_PLAN.batchSize}, and the statistics are of the time per call of each batch (so p95 and max`,
       `are of batch averages, not of single calls). The cases of each group ran interleaved in ${ROUNDS} rounds after`,
       `${SMALL_PLAN.warmUp} (small) or ${LARGE_PLAN.warmUp} (10 MiB) warm-up calls each.`,
