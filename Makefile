@@ -9,7 +9,7 @@ FRONT_STAMP := front/node_modules/.package-lock.json
 E2E_STAMP := e2e/node_modules/.package-lock.json
 EXAMROOM_STAMP := examroom/node_modules/.package-lock.json
 
-.PHONY: all deps front build test test-host test-front test-examroom test-system run bench format \
+.PHONY: all deps front build test test-host test-front test-examroom test-system run bench bench-ipc format \
   format-check tidy clean
 
 all: build
@@ -45,13 +45,16 @@ test-examroom: deps $(EXAMROOM_STAMP)
 test-system: build $(E2E_STAMP) $(EXAMROOM_STAMP)
 	scripts/run-system-tests.sh $(BUILD_DIR)/kestrova
 
-test: format-check test-host test-front test-examroom test-system
+test: format-check tidy test-host test-front test-examroom test-system
 
 run: build $(EXAMROOM_STAMP)
 	scripts/run-client.sh $(BUILD_DIR)/kestrova
 
 bench: build
 	$(BUILD_DIR)/bench/kestrova-bench-store
+
+bench-ipc: build $(E2E_STAMP)
+	bench/ipc/run-ipc-bench.sh $(BUILD_DIR)/kestrova
 
 CXX_SOURCES = $(shell find host bench -name '*.cpp' -o -name '*.hpp')
 
@@ -62,7 +65,8 @@ format-check: deps
 	@clang-format --dry-run --Werror $(CXX_SOURCES) && echo "clang-format: clean"
 
 tidy: build
-	find host/src -name '*.cpp' | xargs clang-tidy -p $(BUILD_DIR) --quiet
+	@find host/src bench -name '*.cpp' | xargs -P$(JOBS) -n4 clang-tidy -p $(BUILD_DIR) --quiet \
+	  2>/dev/null && echo "clang-tidy: clean"
 
 clean:
 	rm -rf $(BUILD_DIR) front/dist

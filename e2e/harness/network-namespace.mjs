@@ -90,8 +90,8 @@ export async function createNetworkNamespace({ name, hostInterface, namespaceInt
     namespaceAddress,
     /**
      * Starts `command` with `args` inside the namespace. Returns { child, lines,
-     * waitForLine(predicate, what), stop() }: `lines` are the JSON lines it
-     * printed so far, parsed.
+     * waitForLine(predicate, what), stop() }: `lines` are the lines it printed
+     * so far, parsed as JSON (a line that is not JSON as { text }).
      */
     async start(command, args) {
       const child = spawn('ip', ['netns', 'exec', name, command, ...args], { stdio: ['ignore', 'pipe', 'pipe'] });
@@ -105,7 +105,11 @@ export async function createNetworkNamespace({ name, hostInterface, namespaceInt
         const complete = pending.split('\n');
         pending = complete.pop();
         for (const line of complete.filter(Boolean)) {
-          lines.push(JSON.parse(line));
+          try {
+            lines.push(JSON.parse(line));
+          } catch {
+            lines.push({ text: line });
+          }
         }
       });
       child.stderr.on('data', (chunk) => errors.push(chunk));

@@ -18,6 +18,7 @@ import { createTeardown } from '../harness/teardown.mjs';
 
 const APP = 'app://localhost';
 const notAllowed = (command) => `Command ${command} not allowed by ACL`;
+const JUDGE_PASSWORD = 'e2e-judge-secret-7d41';
 
 const SYSTEM_SETTING_OPTIONS = {
   label: 'systemSetting',
@@ -135,7 +136,7 @@ describe('admission of host calls', () => {
     const scratch = await mkdtemp(join(tmpdir(), 'kestrova-drives-'));
     teardown.add(() => rm(scratch, { recursive: true, force: true }));
     driveRoot = join(scratch, 'drives');
-    await writeInstallationSettings(installFolder, { driveRoot });
+    await writeInstallationSettings(installFolder, { driveRoot, judgePassword: JUDGE_PASSWORD });
     pages = await startPageServer();
     teardown.add(() => pages.close());
     const hostSession = await startHostSession({ installFolder, profile });
@@ -295,11 +296,13 @@ describe('admission of host calls', () => {
       assert.deepEqual(await invoke(session, 'path|normalize', { path: 'back/./home' }), { status: 'fulfilled', value: 'back/home' });
     });
 
-    test('a top-level page of another origin is given neither the bridge nor the installation settings', { todo: 'the host injects its bridge script into top-level pages of every origin' }, async () => {
+    test('a top-level page of another origin is given neither the bridge nor the installation settings', async () => {
       pages.serve('/plain', '<!doctype html><title>plain</title>');
       await session.navigate(`${pages.origin}/plain`);
       try {
-        assert.equal(await session.executeScript(() => typeof window.__KESTROVA__), 'undefined');
+        const seen = await session.executeScript(() => ({ bridge: typeof window.__KESTROVA__, metadata: JSON.stringify(window.__KESTROVA__?.metadata ?? null) }));
+        assert.ok(!seen.metadata.includes(JUDGE_PASSWORD), 'the judge password is not shown to another origin');
+        assert.equal(seen.bridge, 'undefined');
       } finally {
         await session.navigate(`${APP}/login`);
       }

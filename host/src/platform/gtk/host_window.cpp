@@ -13,9 +13,13 @@ WebKitWebView* make_web_view(const WebViewSetup& setup) {
   // Each window gets its own content manager, since the bridge script carries
   // the window's label; a related view still shares the web process.
   WebKitUserContentManager* content = webkit_user_content_manager_new();
-  WebKitUserScript* script =
-      webkit_user_script_new(setup.bridge_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  // Only the app's own pages get the bridge: its metadata carries settings the
+  // pages need (the judge's password among them) and the call token.
+  const std::string app_pages = std::string(bridge::kAppOrigin) + "/*";
+  const gchar* allow_list[] = {app_pages.c_str(), nullptr};
+  WebKitUserScript* script = webkit_user_script_new(
+      setup.bridge_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr);
   webkit_user_content_manager_add_script(content, script);
   webkit_user_script_unref(script);
 

@@ -1,0 +1,204 @@
+import axios from 'axios'
+import type {
+  AxiosInstance,
+  AxiosRequestConfig,
+  AxiosResponse,
+  InternalAxiosRequestConfig,
+} from 'axios'
+import { ElMessage, ElNotification } from 'element-plus'
+import 'element-plus/es/components/message/style/css'
+import 'element-plus/es/components/notification/style/css'
+import qs from 'qs'
+
+import { t } from '@/hooks/web/useI18n'
+import { getAccessToken, getCachedTenantId, getRefreshToken, setToken } from '@/utils/auth'
+import type { TokenPair } from '@/utils/auth'
+import { isNonEmptyString, isRecord } from '@/utils/typeGuards'
+
+import { config } from './config'
+import {
+  CODE_SERVER_ERROR,
+  CODE_SIGNED_IN_ELSEWHERE,
+  CODE_UNAUTHORIZED,
+  EmptyReplyError,
+  ServerReplyError,
+  envelopeCode,
+} from './envelope'
+import type { ServerEnvelope } from './envelope'
+import { REFRESH_TOKEN_FAILURE_TEXTS, defaultMessageFor } from './errorCode'
+import { runForcedLogout } from './forcedLogout'
+import { refreshAccessToken } from './plainClient'
+import { promptRelogin } from './relogin'
+
+const FORM_URLENCODED = 'application/x-www-form-urlencoded'
+const JSON_MEDIA_TYPE = 'application/json'
+
+/** The shared client of the exam server: resolves with the reply envelope (or a file's bytes). */
+export interface ServiceClient {
+  request<R = ServerEnvelope>(call: AxiosRequestConfig): Promise<R>
+  get<R = ServerEnvelope>(url: string, call?: AxiosRequestConfig): Promise<R>
+  post<R = ServerEnvelope>(url: string, data?: unknown, call?: AxiosRequestConfig): Promise<R>
+  put<R = ServerEnvelope>(url: string, data?: unknown, call?: AxiosRequestConfig): Promise<R>
+  delete<R = ServerEnvelope>(url: string, call?: AxiosRequestConfig): Promise<R>
+  readonly defaults: AxiosInstance['defaults']
+}
+
+const client = axios.create({
+  baseURL: config.base_url,
+  timeout: config.request_timeout,
+  withCredentials: false,
+  // Nested fields as parent.child=value, array elements as name[index]=value, percent-encoded.
+  paramsSerializer: { serialize: (params) => qs.stringify(params, { allowDots: true }) },
+})
+
+// Per-window refresh state: one refresh at a time, the calls that met 401 meanwhile wait for it.
+let refreshing = false
+let waitingCalls: Array<() => void> = []
+
+function prepareCall(call: InternalAxiosRequestConfig): InternalAxiosRequestConfig {
+  const token = getAccessToken()
+  if (token) call.headers.set('Authorization', `Bearer ${token}`)
+  const tenantId = getCachedTenantId()
+  if (tenantId !== null) call.headers.set('tenant-id', String(tenantId))
+  const method = (call.method ?? 'get').toUpperCase()
+  if (method === 'GET') {
+    call.headers.set('Cache-Control', 'no-cache')
+    call.headers.set('Pragma', 'no-cache')
+  } else if (method === 'POST') {
+    const contentType = String(call.headers.get('Content-Type') ?? '')
+    if (contentType.startsWith(FORM_URLENCODED) && typeof call.data !== 'string') {
+      call.data = qs.stringify(call.data)
+    }
+  }
+  return call
+}
+
+function isBinaryBody(body: unknown): body is Blob | ArrayBuffer | ArrayBufferView {
+  return body instanceof Blob || body instanceof ArrayBuffer || ArrayBuffer.isView(body)
+}
+
+/** The media type without parameters ("application/json; charset=utf-8" → "application/json"). */
+function mediaType(type: unknown): string {
+  return String(type ?? '')
+    .split(';')[0]!
+    .trim()
+    .toLowerCase()
+}
+
+async function binaryText(body: Blob | ArrayBuffer | ArrayBufferView): Promise<string> {
+  if (body instanceof Blob) return body.text()
+  return new TextDecoder().decode(body)
+}
+
+/** A file reply is the result as it is; a JSON one (an error instead of the file) is an envelope. */
+async function envelopeOfBinary(
+  body: Blob | ArrayBuffer | ArrayBufferView,
+  response: AxiosResponse,
+): Promise<unknown> {
+  const type = body instanceof Blob ? body.type : response.headers['content-type']
+  if (mediaType(type) !== JSON_MEDIA_TYPE) return body
+  return JSON.parse(await binaryText(body)) as unknown
+}
+
+function replyText(body: unknown, code: number): string {
+  if (isRecord(body) && isNonEmptyString(body.msg)) return body.msg
+  return defaultMessageFor(code)
+}
+
+function replay(call: InternalAxiosRequestConfig): Promise<unknown> {
+  // The request step puts the access token stored by then into the Authorization header.
+  return client.request(call)
+}
+
+function releaseWaitingCalls(): void {
+  const released = waitingCalls
+  waitingCalls = []
+  for (const send of released) send()
+}
+
+async function requestNewTokens(): Promise<TokenPair | null> {
+  try {
+    return await refreshAccessToken()
+  } catch (error) {
+    console.error('[令牌刷新] 请求失败:', error instanceof Error ? error.message : error)
+    return null
+  }
+}
+
+/** A call that met envelope code 401: refresh once for all such calls, then send it again. */
+async function refreshAndReplay(call: InternalAxiosRequestConfig): Promise<unknown> {
+  if (refreshing) {
+    return new Promise((resolve, reject) => {
+      waitingCalls.push(() => {
+        replay(call).then(resolve, reject)
+      })
+    })
+  }
+  if (!getRefreshToken()) return promptRelogin()
+  refreshing = true
+  try {
+    const tokens = await requestNewTokens()
+    if (!tokens) {
+      releaseWaitingCalls()
+      return promptRelogin()
+    }
+    setToken(tokens)
+    releaseWaitingCalls()
+    return replay(call)
+  } finally {
+    waitingCalls = []
+    refreshing = false
+  }
+}
+
+async function classifyReply(response: AxiosResponse): Promise<unknown> {
+  let body: unknown = response.data
+  if (body === undefined || body === null || body === '') {
+    throw new EmptyReplyError(response.config.url)
+  }
+  if (isBinaryBody(body)) {
+    body = await envelopeOfBinary(body, response)
+    if (isBinaryBody(body)) return body
+  }
+  const code = envelopeCode(body)
+  const text = replyText(body, code)
+  if (REFRESH_TOKEN_FAILURE_TEXTS.includes(text)) {
+    throw new ServerReplyError(text, code, text)
+  }
+  if (code === CODE_UNAUTHORIZED) return refreshAndReplay(response.config)
+  if (code === CODE_SERVER_ERROR) {
+    ElMessage.error(t('sys.api.errMsg500'))
+    throw new ServerReplyError(text, code, text)
+  }
+  if (code === CODE_SIGNED_IN_ELSEWHERE) {
+    await runForcedLogout()
+    throw new ServerReplyError('error', code, text)
+  }
+  if (code !== config.result_code) {
+    ElNotification.error({ title: text })
+    throw new ServerReplyError('error', code, text)
+  }
+  return body
+}
+
+function transportFailureText(error: unknown): string {
+  if (axios.isAxiosError(error)) {
+    if (error.response) return t('sys.api.apiRequestFailed') + String(error.response.status)
+    if (error.code === 'ECONNABORTED' || error.code === 'ETIMEDOUT') {
+      return t('sys.api.apiTimeoutMessage')
+    }
+    if (error.code === 'ERR_NETWORK') return t('sys.api.errorMessage')
+  }
+  return error instanceof Error ? error.message : String(error)
+}
+
+/** No reply, a time-out or an HTTP error status (401 included: only envelope 401 refreshes). */
+function handleTransportFailure(error: unknown): Promise<never> {
+  ElMessage.error(transportFailureText(error))
+  return Promise.reject(error)
+}
+
+client.interceptors.request.use(prepareCall)
+client.interceptors.response.use(classifyReply, handleTransportFailure)
+
+export const service: ServiceClient = client as unknown as ServiceClient

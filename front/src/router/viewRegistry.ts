@@ -1,0 +1,52 @@
+import type { RouteComponent } from 'vue-router'
+
+export type LazyView = () => Promise<RouteComponent>
+
+type ViewModules = Record<string, () => Promise<unknown>>
+
+/** The page shown where a route names a page that does not exist (yet). */
+export const FALLBACK_VIEW_PATH = '../views/Error/404.vue'
+
+function byCodePoint(a: string, b: string): number {
+  return a < b ? -1 : a > b ? 1 : 0
+}
+
+/**
+ * Every page component under src/views, keyed "../views/<path>.vue" in code-point order of the
+ * paths, each loaded only on first use so a window fetches just the pages it shows.
+ */
+export function buildViewRegistry(modules: ViewModules): ReadonlyMap<string, LazyView> {
+  const entries = Object.keys(modules)
+    .sort(byCodePoint)
+    .map((path) => [path, modules[path] as LazyView] as const)
+  return new Map(entries)
+}
+
+export const viewRegistry = buildViewRegistry(import.meta.glob('../views/**/*.vue'))
+
+/** The first page whose path contains `text`, or undefined. */
+export function findView(
+  text: string,
+  registry: ReadonlyMap<string, LazyView> = viewRegistry,
+): LazyView | undefined {
+  if (!text) return undefined
+  for (const [path, load] of registry) {
+    if (path.includes(text)) return load
+  }
+  return undefined
+}
+
+/** The not-found page, loaded lazily like every other page. */
+export function fallbackView(registry: ReadonlyMap<string, LazyView> = viewRegistry): LazyView {
+  const load = registry.get(FALLBACK_VIEW_PATH)
+  if (!load) throw new Error(`The not-found page ${FALLBACK_VIEW_PATH} is missing from src/views`)
+  return load
+}
+
+/**
+ * The page at `path` below src/views (e.g. "Error/403.vue"); a page that does not exist yet shows
+ * the not-found page instead of breaking the route.
+ */
+export function viewAt(path: string, registry: ReadonlyMap<string, LazyView> = viewRegistry): LazyView {
+  return registry.get(`../views/${path}`) ?? fallbackView(registry)
+}
