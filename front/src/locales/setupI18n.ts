@@ -6,7 +6,7 @@ import { useLocaleStore } from '@/store/modules/locales'
 
 import type { AppI18n } from './instance'
 import { setI18nInstance } from './instance'
-import { loadLocaleMessages, localeMap, setHtmlPageLang } from './languages'
+import { loadLocaleMessages, setHtmlPageLang } from './languages'
 
 /**
  * Loads the current language's messages and installs the translator. Only that language is
@@ -26,8 +26,6 @@ export async function setupI18n(app: App, pinia?: Pinia): Promise<AppI18n> {
     locale: lang,
     fallbackLocale: lang,
     messages: { [lang]: messages },
-    availableLocales: localeMap.map((item) => item.lang),
-    sync: true,
     silentTranslationWarn: true,
     missingWarn: false,
     silentFallbackWarn: true,
