@@ -185,4 +185,19 @@ describe('windows opened by label', () => {
     assert.deepEqual(await invokeOk(session, 'window|outer_position', { label: 'login' }), foot);
     assert.deepEqual(await invokeOk(session, 'window|inner_size', { label: 'login' }), { width: 1020, height: 320 });
   });
+
+  test('leaving full screen again gives login at least its 1280×720 minimum', async () => {
+    await switchToLabel(session, 'login');
+    const id = await managedWindowTitled('Kestrova');
+    await invokeOk(session, 'window|set_fullscreen', { label: 'login', value: true });
+    await waitFor('login back in full screen', async () => (await x11.wmState(id)).includes('_NET_WM_STATE_FULLSCREEN'));
+    await invokeOk(session, 'window|set_fullscreen', { label: 'login', value: false });
+    const left = await waitFor('login out of full screen', async () => {
+      const geometry = await x11.geometry(id);
+      const state = await x11.wmState(id);
+      const settled = geometry.width >= 1280 && geometry.height >= 720 && geometry.width < 1920;
+      return !state.includes('_NET_WM_STATE_FULLSCREEN') && settled ? geometry : null;
+    });
+    assert.deepEqual({ width: left.width, height: left.height }, { width: 1280, height: 720 });
+  });
 });
