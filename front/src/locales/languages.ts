@@ -26,7 +26,10 @@ export function isLocaleType(value: unknown): value is LocaleType {
   return localeMap.some((item) => item.lang === value)
 }
 
-export type LocaleMessages = Record<string, unknown>
+/** Nested message records; the leaves are the texts. */
+export interface LocaleMessages {
+  [key: string]: string | LocaleMessages
+}
 
 // Each language's messages are a chunk of their own, fetched only when that language is used.
 const messageLoaders: Record<string, () => Promise<{ default: LocaleMessages }>> =

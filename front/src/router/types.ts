@@ -19,21 +19,7 @@ declare module 'vue-router' {
   }
 }
 
-/** A node of the menu tree the exam server returns with the permission info. */
-export interface MenuNode {
-  id: number
-  parentId: number
-  name: string
-  path: string
-  component?: string | null
-  componentName?: string | null
-  icon?: string | null
-  visible?: boolean
-  keepAlive?: boolean
-  alwaysShow?: boolean | null
-  redirect?: string | null
-  children?: MenuNode[] | null
-}
+export type { MenuNode } from '@/api/login/types'
 
 type LazyComponent = () => Promise<RouteComponent>
 

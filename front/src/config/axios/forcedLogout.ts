@@ -1,7 +1,4 @@
-import { ElMessageBox, ElNotification } from 'element-plus'
-import 'element-plus/es/components/message-box/style/css'
-import 'element-plus/es/components/notification/style/css'
-
+import { ElMessageBox, ElNotification } from '@/plugins/elementFeedback'
 import { isNonEmptyString, isRecord } from '@/utils/typeGuards'
 
 import { config } from './config'

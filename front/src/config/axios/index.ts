@@ -24,6 +24,25 @@ type Method = 'GET' | 'POST' | 'PUT' | 'DELETE'
 
 const MULTIPART = 'multipart/form-data'
 
+function appendPart(form: FormData, name: string, value: unknown): void {
+  if (value === undefined || value === null) return
+  if (value instanceof Blob) form.append(name, value)
+  else if (typeof value === 'object') form.append(name, JSON.stringify(value))
+  else form.append(name, String(value))
+}
+
+/** A record body becomes one form part per field: files as file parts, lists as repeated parts. */
+function multipartBody(data: unknown): unknown {
+  if (typeof data !== 'object' || data === null || data instanceof FormData) return data
+  if (data instanceof Blob || Array.isArray(data)) return data
+  const form = new FormData()
+  for (const [name, value] of Object.entries(data)) {
+    if (Array.isArray(value)) value.forEach((item) => appendPart(form, name, item))
+    else appendPart(form, name, value)
+  }
+  return form
+}
+
 function send<R>(method: Method, option: RequestOptions): Promise<R | undefined> {
   const { headersType, headers, ...call } = option
   return service.request<R | undefined>({
@@ -57,7 +76,11 @@ export const request = {
   /** Multipart POST (a record body goes as one part per field) giving the whole envelope. */
   upload: async <T = unknown>(option: RequestOptions): Promise<ServerEnvelope<T>> =>
     envelopeOf(
-      await send<ServerEnvelope<T>>('POST', { ...option, headersType: MULTIPART }),
+      await send<ServerEnvelope<T>>('POST', {
+        ...option,
+        headersType: MULTIPART,
+        data: multipartBody(option.data),
+      }),
       option,
     ),
   /** GET of a file: its bytes, or the envelope when the server answered JSON. */

@@ -1,7 +1,5 @@
-import { ElMessageBox } from 'element-plus'
-import 'element-plus/es/components/message-box/style/css'
-
 import { t } from '@/hooks/web/useI18n'
+import { ElMessageBox } from '@/plugins/elementFeedback'
 import { deleteUserCache, removeToken } from '@/utils/auth'
 
 /** Routes that survive a relogin: the page that reloads and the sign-in page. */

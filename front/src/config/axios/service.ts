@@ -5,12 +5,10 @@ import type {
   AxiosResponse,
   InternalAxiosRequestConfig,
 } from 'axios'
-import { ElMessage, ElNotification } from 'element-plus'
-import 'element-plus/es/components/message/style/css'
-import 'element-plus/es/components/notification/style/css'
 import qs from 'qs'
 
 import { t } from '@/hooks/web/useI18n'
+import { ElMessage, ElNotification } from '@/plugins/elementFeedback'
 import { getAccessToken, getCachedTenantId, getRefreshToken, setToken } from '@/utils/auth'
 import type { TokenPair } from '@/utils/auth'
 import { isNonEmptyString, isRecord } from '@/utils/typeGuards'
@@ -199,6 +197,10 @@ function handleTransportFailure(error: unknown): Promise<never> {
 }
 
 client.interceptors.request.use(prepareCall)
-client.interceptors.response.use(classifyReply, handleTransportFailure)
+// The body (envelope or file) stands in for the response object, which axios' types do not model.
+client.interceptors.response.use(
+  (response) => classifyReply(response) as Promise<never>,
+  handleTransportFailure,
+)
 
 export const service: ServiceClient = client as unknown as ServiceClient

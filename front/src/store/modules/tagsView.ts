@@ -1,12 +1,16 @@
 import { defineStore } from 'pinia'
-import type { RouteLocationNormalizedLoaded, RouteRecordName } from 'vue-router'
+import type { LocationQuery, RouteMeta, RouteParamsGeneric, RouteRecordName } from 'vue-router'
 
 import router from '@/router'
 
 /** A visited page as the tags keep it. */
-export type TagView = Partial<RouteLocationNormalizedLoaded> & {
+export interface TagView {
   fullPath: string
   path: string
+  name?: RouteRecordName | null
+  meta?: RouteMeta
+  query?: LocationQuery
+  params?: RouteParamsGeneric
   title?: string
   titleSuffix?: string
 }

@@ -17,9 +17,9 @@ WebKitWebView* make_web_view(const WebViewSetup& setup) {
   // pages need (the judge's password among them) and the call token.
   const std::string app_pages = std::string(bridge::kAppOrigin) + "/*";
   const gchar* allow_list[] = {app_pages.c_str(), nullptr};
-  WebKitUserScript* script = webkit_user_script_new(
-      setup.bridge_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr);
+  WebKitUserScript* script =
+      webkit_user_script_new(setup.bridge_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr);
   webkit_user_content_manager_add_script(content, script);
   webkit_user_script_unref(script);
 
