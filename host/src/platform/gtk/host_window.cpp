@@ -37,6 +37,8 @@ WebKitWebView* make_web_view(const WebViewSetup& setup) {
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);
+  // Under automation the pages' console goes to standard output, where tests read it.
+  webkit_settings_set_enable_write_console_messages_to_stdout(settings, automation);
   return view;
 }
 
