@@ -37,7 +37,7 @@ test-host: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
 
 test-front: deps $(FRONT_STAMP)
-	cd front && npm run lint && npm run typecheck && npm test
+	cd front && npm run lint && npm run typecheck && npm test && npm run test:browser
 
 test-examroom: deps $(EXAMROOM_STAMP)
 	cd examroom && npm test

@@ -10,7 +10,8 @@ export default defineConfigWithVueTs(
   },
   {
     name: 'kestrova/ignores',
-    ignores: ['dist/**', 'coverage/**', 'node_modules/**'],
+    // dist-shim: the test build of the browser tests; test-results: their screenshots.
+    ignores: ['dist/**', 'dist-shim/**', 'test-results/**', 'coverage/**', 'node_modules/**'],
   },
   js.configs.recommended,
   pluginVue.configs['flat/recommended'],
@@ -27,6 +28,12 @@ export default defineConfigWithVueTs(
       eqeqeq: ['error', 'always'],
       'no-console': ['error', { allow: ['warn', 'error', 'info'] }],
     },
+  },
+  {
+    // Browser tests run in Node and hand callbacks to the page, so both sets of globals apply.
+    name: 'kestrova/browser-tests',
+    files: ['e2e/**/*.{js,mjs}'],
+    languageOptions: { globals: { ...globals.node, ...globals.browser } },
   },
   {
     name: 'kestrova/node-files',

@@ -12,6 +12,9 @@ export default mergeConfig(
       include: ['src/**/__tests__/*.spec.ts'],
       exclude: [...configDefaults.exclude],
       root: fileURLToPath(new URL('./', import.meta.url)),
+      // Element Plus widgets import their own style sheets; let Vite handle them as it does in a
+      // build instead of handing raw .css files to Node.
+      server: { deps: { inline: ['element-plus'] } },
     },
   }),
 )

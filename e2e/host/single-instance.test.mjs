@@ -87,7 +87,8 @@ describe('single instance', () => {
     assert.deepEqual(await x11.managedWindowsOfPid(first.pid), [window]);
     assert.equal(await x11.title(window), 'Kestrova');
     const state = await x11.wmState(window);
-    assert.ok(state.includes('_NET_WM_STATE_FULLSCREEN') && state.includes('_NET_WM_STATE_ABOVE'), `state: ${state}`);
+    // Full screen stays; always-on-top is the front end's to clear once it has booted.
+    assert.ok(state.includes('_NET_WM_STATE_FULLSCREEN'), `state: ${state}`);
     assert.deepEqual(await x11.geometry(window), { x: 0, y: 0, ...(await x11.screenSize()) });
     assert.equal(first.stdout, '安全模式已启用 (生产模式)\n', 'the first copy printed nothing more');
   });

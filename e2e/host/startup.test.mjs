@@ -44,10 +44,12 @@ describe('host start-up', () => {
     assert.equal(await x11.title(window), 'Kestrova');
   });
 
-  test('the window covers the screen and is kept above other windows', async () => {
-    const state = await waitFor('the window to be full screen and above', async () => {
+  // The host makes the window keep-above at start; the front end clears that
+  // once it has booted (the boot suite checks both in an automated session).
+  test('the window covers the screen', async () => {
+    const state = await waitFor('the window to be full screen', async () => {
       const atoms = await x11.wmState(window);
-      return atoms.includes('_NET_WM_STATE_FULLSCREEN') && atoms.includes('_NET_WM_STATE_ABOVE') ? atoms : false;
+      return atoms.includes('_NET_WM_STATE_FULLSCREEN') ? atoms : false;
     });
     assert.ok(state.includes('_NET_WM_STATE_FULLSCREEN'));
     const screen = await x11.screenSize();

@@ -7,6 +7,7 @@ import { createMemoryHistory, createRouter } from 'vue-router'
 import { getInfo } from '@/api/login'
 import type { PermissionInfo } from '@/api/login/types'
 import { isRelogin } from '@/config/axios/relogin'
+import { CacheKey, useCache } from '@/hooks/web/useCache'
 import { setI18nInstance } from '@/locales/instance'
 import { setupI18n } from '@/locales/setupI18n'
 import { installGuards, loginRedirect } from '@/permission'
@@ -78,7 +79,9 @@ describe('without a token', () => {
   it('encodes the redirect address as one query value', () => {
     const router = makeRouter()
     const href = router.resolve(loginRedirect('/a?x=1&y=2#h')).fullPath
-    expect(href).toBe('/login?redirect=/a?x%3D1%26y%3D2%23h')
+    // "&" and "#" are escaped; "=" needs no escape after the first one of the pair.
+    expect(href).toBe('/login?redirect=/a?x=1%26y=2%23h')
+    expect(router.resolve(href).query).toEqual({ redirect: '/a?x=1&y=2#h' })
   })
 })
 
@@ -104,7 +107,7 @@ describe('with a token', () => {
   })
 
   it('takes the user info from the cache other windows wrote, without the server', async () => {
-    localStorage.setItem('user', JSON.stringify({ c: Date.now(), e: 0, v: JSON.stringify(permissionInfo) }))
+    useCache().wsCache.set(CacheKey.USER, permissionInfo)
     const router = makeRouter()
     await router.push('/exam-task')
     expect(router.currentRoute.value.name).toBe('/examTask')

@@ -103,9 +103,15 @@ function replyText(body: unknown, code: number): string {
   return defaultMessageFor(code)
 }
 
+// A call sent again after a refresh carries this mark: meeting 401 once more
+// asks for a new sign-in instead of refreshing again, so a server that keeps
+// refusing fresh tokens cannot keep a window refreshing forever.
+type ReplayedCall = InternalAxiosRequestConfig & { kestrovaReplayed?: boolean }
+
 function replay(call: InternalAxiosRequestConfig): Promise<unknown> {
   // The request step puts the access token stored by then into the Authorization header.
-  return client.request(call)
+  const replayed: ReplayedCall = { ...call, kestrovaReplayed: true }
+  return client.request(replayed)
 }
 
 function releaseWaitingCalls(): void {
@@ -163,7 +169,10 @@ async function classifyReply(response: AxiosResponse): Promise<unknown> {
   if (REFRESH_TOKEN_FAILURE_TEXTS.includes(text)) {
     throw new ServerReplyError(text, code, text)
   }
-  if (code === CODE_UNAUTHORIZED) return refreshAndReplay(response.config)
+  if (code === CODE_UNAUTHORIZED) {
+    if ((response.config as ReplayedCall).kestrovaReplayed) return promptRelogin()
+    return refreshAndReplay(response.config)
+  }
   if (code === CODE_SERVER_ERROR) {
     ElMessage.error(t('sys.api.errMsg500'))
     throw new ServerReplyError(text, code, text)

@@ -1,0 +1,4 @@
+/** Starts the front end afresh in this window. */
+export function reloadWindow(): void {
+  window.location.reload()
+}

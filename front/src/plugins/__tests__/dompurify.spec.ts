@@ -1,0 +1,43 @@
+import { mount } from '@vue/test-utils'
+import { describe, expect, it } from 'vitest'
+import { defineComponent, h, nextTick, ref, resolveDirective, withDirectives } from 'vue'
+
+import { setupDompurify } from '../dompurify'
+
+function render(initial: string) {
+  const html = ref(initial)
+  const other = ref(0)
+  const Shown = defineComponent({
+    setup() {
+      return () =>
+        h('section', { 'data-other': other.value }, [
+          withDirectives(h('div', { id: 'content' }), [[resolveDirective('dompurify-html')!, html.value]]),
+        ])
+    },
+  })
+  const wrapper = mount(Shown, { global: { plugins: [{ install: setupDompurify }] } })
+  return { wrapper, html, other, content: () => wrapper.get('#content').element as HTMLElement }
+}
+
+describe('v-dompurify-html', () => {
+  it('removes scripts and event handlers but keeps the content', () => {
+    const { content } = render(
+      '<p onclick="steal()">题目<script>alert(1)</script><img src="x.png" onerror="steal()"><a href="javascript:steal()">链接</a></p>',
+    )
+    const html = content().innerHTML
+    expect(html).not.toMatch(/<script|onclick|onerror|javascript:/i)
+    expect(content().querySelector('p')?.textContent).toBe('题目链接')
+    expect(content().querySelector('img')?.getAttribute('src')).toBe('x.png')
+  })
+
+  it('renders a new value and leaves the element alone while the value is unchanged', async () => {
+    const { html, other, content } = render('<b>一</b>')
+    content().innerHTML = 'marker'
+    other.value += 1
+    await nextTick()
+    expect(content().innerHTML).toBe('marker')
+    html.value = '<i>二</i><script>x()</script>'
+    await nextTick()
+    expect(content().innerHTML).toBe('<i>二</i>')
+  })
+})
