@@ -1,6 +1,7 @@
 // Draws the category pictures of the settings window (blue line art on a transparent 64 × 64
 // square) without outside tools. The PNGs beside this script are committed; run
 // `node src/views/WindowsSystemSetting/assets/generateCategoryIcons.mjs` only when the art changes.
+import { Buffer } from 'node:buffer'
 import { writeFileSync } from 'node:fs'
 import { dirname, join } from 'node:path'
 import { fileURLToPath } from 'node:url'
