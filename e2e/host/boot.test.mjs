@@ -4,10 +4,7 @@
 
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { ensureWindowManager } from '../harness/display.mjs';
-import { startHostSession } from '../harness/host-session.mjs';
-import { createInstallFolder } from '../harness/install-folder.mjs';
-import { createProfile } from '../harness/profile.mjs';
+import { startAutomatedHost } from '../harness/automated-host.mjs';
 import { createTeardown } from '../harness/teardown.mjs';
 import { waitFor } from '../harness/wait.mjs';
 import * as x11 from '../harness/x11.mjs';
@@ -20,14 +17,7 @@ describe('the client core boots in the main window', () => {
   let window;
 
   before(async () => {
-    const windowManager = await ensureWindowManager();
-    teardown.add(() => windowManager.stop());
-    const profile = await createProfile();
-    teardown.add(() => profile.remove());
-    const installFolder = await createInstallFolder();
-    teardown.add(() => installFolder.remove());
-    hostSession = await startHostSession({ installFolder, profile });
-    teardown.add(() => hostSession.close());
+    ({ hostSession } = await startAutomatedHost(teardown));
     window = await waitFor('the main window', async () => {
       const windows = await x11.managedWindowsOfPid(hostSession.hostPid);
       return windows.length === 1 ? windows[0] : null;

@@ -15,24 +15,12 @@ import { writeInstallationSettings } from '../harness/installation-settings.mjs'
 import { startPageServer } from '../harness/page-server.mjs';
 import { createProfile } from '../harness/profile.mjs';
 import { createTeardown } from '../harness/teardown.mjs';
+import { WINDOW_OPTIONS } from '../harness/window-options.mjs';
 
 const APP = 'app://localhost';
 const notAllowed = (command) => `Command ${command} not allowed by ACL`;
 const JUDGE_PASSWORD = 'e2e-judge-secret-7d41';
 
-const SYSTEM_SETTING_OPTIONS = {
-  label: 'systemSetting',
-  url: '/systemSetting',
-  width: 1340,
-  height: 680,
-  title: 'Windows 设置',
-  center: true,
-  decorations: true,
-  resizable: true,
-  alwaysOnTop: false,
-  visible: true,
-  dragDropEnabled: true,
-};
 
 /**
  * Runs in a frame (or a top-level page): forges calls of fs|mkdir to the host's
@@ -186,7 +174,7 @@ describe('admission of host calls', () => {
       await listenInPage(session, { key: 'any', event: 'exam-point' });
       await listenInPage(session, { key: 'bound-to-login', event: 'exam-point', target: 'login' });
       await listenInPage(session, { key: 'bound-to-dialog', event: 'exam-point', target: 'dialog' });
-      const created = await invoke(session, 'webview|create_webview_window', { options: SYSTEM_SETTING_OPTIONS });
+      const created = await invoke(session, 'webview|create_webview_window', { options: WINDOW_OPTIONS.systemSetting });
       assert.deepEqual(created, { status: 'fulfilled', value: null });
       await switchToLabel(session, 'systemSetting');
     });

@@ -9,12 +9,9 @@ import { mkdtemp, readdir, readFile, rm, stat } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { startAutomatedHost } from '../harness/automated-host.mjs';
 import { invoke, invokeOk } from '../harness/bridge-calls.mjs';
-import { ensureWindowManager } from '../harness/display.mjs';
-import { startHostSession } from '../harness/host-session.mjs';
-import { createInstallFolder } from '../harness/install-folder.mjs';
 import { createOpenerRecorder, writeInstallationSettings } from '../harness/installation-settings.mjs';
-import { createProfile } from '../harness/profile.mjs';
 import { createTeardown } from '../harness/teardown.mjs';
 import { waitFor } from '../harness/wait.mjs';
 
@@ -66,20 +63,14 @@ describe('files and the opener from the login page', () => {
   let recorder;
 
   before(async () => {
-    const windowManager = await ensureWindowManager();
-    teardown.add(() => windowManager.stop());
-    const profile = await createProfile();
-    teardown.add(() => profile.remove());
-    const installFolder = await createInstallFolder();
-    teardown.add(() => installFolder.remove());
     const scratch = await mkdtemp(join(tmpdir(), 'kestrova-drives-'));
     teardown.add(() => rm(scratch, { recursive: true, force: true }));
     driveRoot = join(scratch, 'drives');
     recorder = await createOpenerRecorder(scratch);
-    await writeInstallationSettings(installFolder, { driveRoot, openerCommand: recorder.command });
-    const hostSession = await startHostSession({ installFolder, profile });
-    teardown.add(() => hostSession.close());
-    session = hostSession.session;
+    ({ session } = await startAutomatedHost(teardown, {
+      prepare: (installFolder) =>
+        writeInstallationSettings(installFolder, { driveRoot, openerCommand: recorder.command }),
+    }));
     await session.navigate('app://localhost/login');
   });
 

@@ -4,13 +4,11 @@
 
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
+import { startAutomatedHost } from '../harness/automated-host.mjs';
 import { invoke, invokeOk, listenInPage, receivedEvents, switchToLabel, waitForEvents } from '../harness/bridge-calls.mjs';
-import { ensureWindowManager } from '../harness/display.mjs';
-import { startHostSession } from '../harness/host-session.mjs';
-import { createInstallFolder } from '../harness/install-folder.mjs';
-import { createProfile } from '../harness/profile.mjs';
 import { createTeardown } from '../harness/teardown.mjs';
 import { waitFor } from '../harness/wait.mjs';
+import { WINDOW_OPTIONS } from '../harness/window-options.mjs';
 import * as x11 from '../harness/x11.mjs';
 
 // The route a window was asked to show: its own address, or the sign-in page
@@ -24,35 +22,6 @@ function routeShown(address) {
 const APP = 'app://localhost';
 const CREATED = 'kestrova://created';
 const FAILED = 'kestrova://error';
-
-const WINDOWS = {
-  systemSetting: {
-    label: 'systemSetting',
-    url: '/systemSetting',
-    width: 1340,
-    height: 680,
-    title: 'Windows 设置',
-    center: true,
-    decorations: true,
-    resizable: true,
-    alwaysOnTop: false,
-    visible: true,
-    dragDropEnabled: true,
-  },
-  dialog: {
-    label: 'dialog',
-    url: '/dialog',
-    width: 720,
-    height: 300,
-    title: '提示',
-    center: true,
-    decorations: false,
-    resizable: false,
-    alwaysOnTop: true,
-    visible: false,
-    dragDropEnabled: false,
-  },
-};
 
 describe('windows opened by label', () => {
   const teardown = createTeardown();
@@ -81,20 +50,11 @@ describe('windows opened by label', () => {
     await switchToLabel(session, 'login');
     await listenInPage(session, { key: `${label}-created`, event: CREATED, target: label });
     await listenInPage(session, { key: `${label}-failed`, event: FAILED, target: label });
-    return invoke(session, 'webview|create_webview_window', { options: WINDOWS[label] });
+    return invoke(session, 'webview|create_webview_window', { options: WINDOW_OPTIONS[label] });
   }
 
   before(async () => {
-    const windowManager = await ensureWindowManager();
-    teardown.add(() => windowManager.stop());
-    const profile = await createProfile();
-    teardown.add(() => profile.remove());
-    const installFolder = await createInstallFolder();
-    teardown.add(() => installFolder.remove());
-    const hostSession = await startHostSession({ installFolder, profile });
-    teardown.add(() => hostSession.close());
-    session = hostSession.session;
-    hostPid = hostSession.hostPid;
+    ({ session, hostPid } = await startAutomatedHost(teardown));
     await session.navigate(`${APP}/login`);
   });
 
