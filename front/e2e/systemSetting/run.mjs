@@ -24,6 +24,7 @@ const CONTENT_TYPES = {
   '.js': 'text/javascript',
   '.css': 'text/css',
   '.png': 'image/png',
+  '.jpg': 'image/jpeg',
   '.svg': 'image/svg+xml',
   '.woff2': 'font/woff2',
 }
@@ -34,7 +35,7 @@ async function buildPage() {
     root: here,
     base: '/',
     logLevel: 'warn',
-    publicDir: false,
+    publicDir: join(frontDir, 'public'),
     plugins: [vue()],
     resolve: { alias: { '@': join(frontDir, 'src') } },
     build: { outDir: distDir, emptyOutDir: true, target: 'es2022' },
