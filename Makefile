@@ -36,7 +36,8 @@ build: front
 test-host: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
 
-test-front: deps $(FRONT_STAMP)
+# The front end's tests of the local-service clients run the exam room in-process.
+test-front: deps $(FRONT_STAMP) $(EXAMROOM_STAMP)
 	cd front && npm run lint && npm run typecheck && npm test && npm run test:browser
 
 test-examroom: deps $(EXAMROOM_STAMP)
