@@ -3,6 +3,7 @@ import http from 'node:http';
 import path from 'node:path';
 import { DEFAULT_ALLOWED_ORIGINS } from '../http/cors.js';
 import { HttpDouble } from '../http/double.js';
+import { DoubleFacade } from '../http/doubleFacade.js';
 import { HttpError, type Reply, type RequestContext, type Route } from '../http/types.js';
 import { DrivePathError, mapDrivePath, parseDrivePath, trimWindowsPath } from '../paths/drive.js';
 import { extractZip, zipDirectory } from '../shared/zip.js';
@@ -51,8 +52,7 @@ const reply = (data: unknown, status = 200): Reply => ({ status, body: { data } 
  * demo set, and /start only records what would have been opened. Files are real: downloads land
  * in the sandbox drive, and packing writes a real archive.
  */
-export class Agent {
-  double!: HttpDouble;
+export class Agent extends DoubleFacade {
   running: RunningApp[];
   checkEntries: string[] | null = [...DEFAULT_CHECK_ENTRIES];
   ipv4 = '127.0.0.1';
@@ -63,6 +63,7 @@ export class Agent {
   readonly serviceCalls: string[] = [];
 
   private constructor(private readonly options: AgentOptions) {
+    super();
     this.running = [...(options.runningApps ?? ['explorer.exe', 'kestrova'])];
   }
 
@@ -78,18 +79,6 @@ export class Agent {
     });
     await agent.double.start();
     return agent;
-  }
-
-  get url(): string {
-    return this.double.url;
-  }
-
-  get log() {
-    return this.double.log;
-  }
-
-  get faults() {
-    return this.double.faults;
   }
 
   setRunningApps(apps: RunningApp[]): void {

@@ -1,6 +1,7 @@
 import { timingSafeEqual } from 'node:crypto';
 import { DEFAULT_ALLOWED_ORIGINS } from '../http/cors.js';
 import { HttpDouble } from '../http/double.js';
+import { DoubleFacade } from '../http/doubleFacade.js';
 import { HttpError, type Reply, type RequestContext, type Route } from '../http/types.js';
 import { DrivePathError } from '../paths/drive.js';
 import { UnusableIdError } from '../shared/answerRecord.js';
@@ -54,8 +55,7 @@ function optionalText(value: unknown): string | null {
  * paper's key and simulated-application questions against their expected settings; operation
  * questions judged from their files earn nothing here.
  */
-export class Judge {
-  double!: HttpDouble;
+export class Judge extends DoubleFacade {
   readonly store: AnswerStore;
   readonly watch: WatchSockets;
   readonly closedConnections: string[][] = [];
@@ -64,6 +64,7 @@ export class Judge {
   private readonly roots = new Map<string, string>();
 
   private constructor(private readonly options: JudgeOptions) {
+    super();
     this.store = new AnswerStore(options.driveRoot);
     this.watch = new WatchSockets(options.allowedOrigins ?? DEFAULT_ALLOWED_ORIGINS);
     const password = options.password ?? DEV_JUDGE_PASSWORD;
@@ -88,18 +89,6 @@ export class Judge {
     });
     await judge.double.start();
     return judge;
-  }
-
-  get url(): string {
-    return this.double.url;
-  }
-
-  get log() {
-    return this.double.log;
-  }
-
-  get faults() {
-    return this.double.faults;
   }
 
   /** Sends the alert (or, with `clear`, the all-clear) of a watch channel. */

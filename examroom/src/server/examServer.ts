@@ -4,6 +4,7 @@ import path from 'node:path';
 import type { Catalogue } from '../data/catalogue.js';
 import { DEFAULT_ALLOWED_ORIGINS } from '../http/cors.js';
 import { HttpDouble } from '../http/double.js';
+import { DoubleFacade } from '../http/doubleFacade.js';
 import { HttpError } from '../http/types.js';
 import { AttemptBook, type Attempt } from './attempts.js';
 import { envelopeErrorReply } from './envelope.js';
@@ -37,10 +38,11 @@ export type AttemptSelector = number | string;
 
 export const SERVER_CORS_HEADERS = ['authorization', 'tenant-id', 'content-type', 'cache-control', 'pragma'];
 
-export class ExamServer {
-  double!: HttpDouble;
+export class ExamServer extends DoubleFacade {
 
-  private constructor(readonly state: ServerState) {}
+  private constructor(readonly state: ServerState) {
+    super();
+  }
 
   static async start(options: ExamServerOptions): Promise<ExamServer> {
     const storageDir = options.storageDir ?? (await fs.mkdtemp(path.join(os.tmpdir(), 'examroom-server-')));
@@ -74,18 +76,6 @@ export class ExamServer {
     await server.double.start();
     time.ticker.start();
     return server;
-  }
-
-  get url(): string {
-    return this.double.url;
-  }
-
-  get log() {
-    return this.double.log;
-  }
-
-  get faults() {
-    return this.double.faults;
   }
 
   get settings(): ServerSettings {
