@@ -62,7 +62,7 @@ std::string instance_key(const std::string& identifier, bool automation) {
 
 int run(int argc, char** argv) {
   const StartOptions options = read_options(argc, argv);
-  const std::string identifier = app::make_configured_context().identity.identifier;
+  const std::string identifier = app::configured_identifier();
 
   // Single instance: a later copy hands over and ends without a window.
   std::optional<Primary> primary;

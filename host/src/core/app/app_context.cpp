@@ -33,6 +33,8 @@ WindowConfig configured_main_window() {
 
 }  // namespace
 
+std::string configured_identifier() { return gen::kIdentifier; }
+
 AppContext make_configured_context() {
   const auto version = parse_semver(gen::kVersion);
   if (!version) {
@@ -40,7 +42,7 @@ AppContext make_configured_context() {
     throw std::logic_error(std::string("invalid version in the configuration: ") + gen::kVersion);
   }
   AppContext context;
-  context.identity = {gen::kProductName, *version, gen::kIdentifier};
+  context.identity = {gen::kProductName, *version, configured_identifier()};
   context.package = {gen::kProductName, gen::kVersion, gen::kPackageDescription, gen::kBuildName,
                      gen::kCompany};
   context.main_window = configured_main_window();

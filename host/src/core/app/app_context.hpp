@@ -38,4 +38,7 @@ struct AppContext {
 // configuration; the caller attaches the store.
 AppContext make_configured_context();
 
+// The application identifier alone, for what runs before the context exists.
+std::string configured_identifier();
+
 }  // namespace kestrova::app

@@ -1,9 +1,9 @@
 #include "app/window_options.hpp"
 
-#include <algorithm>
 #include <optional>
 
 #include "bridge/protocol.hpp"
+#include "text/plain_name.hpp"
 
 namespace kestrova::app {
 
@@ -51,12 +51,7 @@ Result<std::string> route_of(const std::string& url) {
 
 }  // namespace
 
-bool is_valid_window_label(std::string_view label) {
-  return !label.empty() && std::all_of(label.begin(), label.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '/' || c == ':' || c == '_';
-  });
-}
+bool is_valid_window_label(std::string_view label) { return is_plain_name(label); }
 
 Result<WindowConfig> window_config_from_options(const std::string& label,
                                                 const nlohmann::json& options) {

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
+#include "text/plain_name.hpp"
+
 namespace kestrova::events {
 
-bool is_valid_event_name(std::string_view name) {
-  return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '/' || c == ':' || c == '_';
-  });
-}
+bool is_valid_event_name(std::string_view name) { return is_plain_name(name); }
 
 void EventHub::listen(Listener listener) {
   const std::scoped_lock lock(mutex_);
