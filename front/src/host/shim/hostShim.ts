@@ -89,6 +89,11 @@ export interface HostShimOptions {
   files?: Record<string, string | Uint8Array>
   /** Answers the save dialog; default: the user cancels (null). */
   saveDialog?: (options: Args) => string | null
+  /**
+   * Scripted answers from the start, by command (as `respond` would add them). A browser test uses
+   * it to answer the file operations from a real folder before any page code runs.
+   */
+  responses?: Record<string, ShimResponse>
 }
 
 const DEFAULT_DIRECTORIES: Readonly<Record<BaseDirectory, string>> = {
@@ -198,6 +203,9 @@ export class HostShim {
     for (const other of options.windows ?? []) this.windows.open(other)
     this.sidecars = { ...options.sidecars }
     this.saveDialog = options.saveDialog ?? (() => null)
+    for (const [command, response] of Object.entries(options.responses ?? {})) {
+      this.respond(command, response)
+    }
 
     this.bridge = Object.freeze({
       metadata: this.metadata,

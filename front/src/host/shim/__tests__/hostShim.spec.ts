@@ -131,6 +131,16 @@ describe('scripted answers', () => {
     await expect(bridge().invoke('fs|mkdir', { path: 'D:\\x' })).resolves.toBeNull()
   })
 
+  it('come from the options before any page code runs, answering asynchronously', async () => {
+    installHostShim({
+      label: 'login',
+      responses: { 'fs|read_file': { answer: async () => Promise.resolve(new Uint8Array([7])) } },
+    })
+    await expect(bridge().invoke('fs|read_file', { path: 'D:\\a.zip' })).resolves.toEqual(
+      new Uint8Array([7]),
+    )
+  })
+
   it('delay the answer, then give the default one', async () => {
     vi.useFakeTimers()
     const shim = installHostShim({ label: 'login' })
