@@ -18,6 +18,7 @@ import { useUserStore } from '@/store/modules/user'
 import { getAccessToken, hasRawAccessToken } from '@/utils/auth'
 
 import { progress } from './router/progress'
+import { withoutTakenNames } from './router/routeNames'
 import { whiteList } from './router/routes'
 import { applyDocumentTitle, pageTitle } from './router/title'
 
@@ -62,7 +63,8 @@ async function loadUserRoutes(
   }
   await permissionStore.generateRoutes()
   for (const route of permissionStore.getAddRouters) {
-    router.addRoute(route as unknown as RouteRecordRaw)
+    const taken = new Set(router.getRoutes().flatMap((known) => (known.name ? [known.name] : [])))
+    router.addRoute(withoutTakenNames(route as unknown as RouteRecordRaw, taken))
   }
   const redirect = redirectQuery(from) ?? to.path
   if (redirect === to.path) {
