@@ -172,6 +172,7 @@ describe('clearExamData', () => {
     exam.setExamTime({ startTime: 'a', endTime: 'b', allowSubmission: '5' })
     exam.setChoiceAnswer('q1', 'a1')
     exam.pushClickedButton({ q1: 'q1' })
+    exam.setWorkspaceRestored(true)
     exam.getFileRandomNum()
     exam.wrongNum = 4
     localStorage.setItem('compressPath', 'D:\\KSWJ\\u\\1.zip')
@@ -179,7 +180,7 @@ describe('clearExamData', () => {
     exam.clearExamData()
 
     for (const key of EXAM_DATA_KEYS) expect(localStorage.getItem(key)).toBeNull()
-    expect(EXAM_DATA_KEYS).toHaveLength(11)
+    expect(EXAM_DATA_KEYS).toHaveLength(12)
     expect(localStorage.getItem('examMode')).toBe('1')
     expect(localStorage.getItem('showExamPaper')).toBe('paper text')
     expect(localStorage.getItem('stuInfoPaper')).not.toBeNull()
@@ -191,6 +192,7 @@ describe('clearExamData', () => {
     expect(exam.isAnswerView).toBe(false)
     expect(exam.choiceAnswer).toEqual({})
     expect(exam.clickedButtons).toEqual({})
+    expect(exam.isWorkspaceRestored).toBe(false)
     expect(exam.buttonEnable).toEqual(defaultPaperParams())
     // Left in memory as they were.
     expect(exam.examMode).toBe(1)
@@ -198,5 +200,32 @@ describe('clearExamData', () => {
     expect(exam.examTime.allowSubmission).toBe('5')
     expect(exam.stuInfoPaper).toEqual({ nickName: '张三' })
     expect(exam.wrongNum).toBe(4)
+  })
+})
+
+describe('the restored-workspace flag', () => {
+  it('starts off, is written by its setter and read back by a new store', () => {
+    const exam = useExamStore()
+    expect(exam.isWorkspaceRestored).toBe(false)
+    exam.setWorkspaceRestored(true)
+    expect(exam.isWorkspaceRestored).toBe(true)
+    expect(localStorage.getItem('isWorkspaceRestored')).toBe('true')
+
+    setActivePinia(createPinia())
+    expect(useExamStore().isWorkspaceRestored).toBe(true)
+  })
+
+  it('is forgotten by clearExamData', () => {
+    const exam = useExamStore()
+    exam.setWorkspaceRestored(true)
+    exam.clearExamData()
+    expect(localStorage.getItem('isWorkspaceRestored')).toBeNull()
+    setActivePinia(createPinia())
+    expect(useExamStore().isWorkspaceRestored).toBe(false)
+  })
+
+  it.each([['false'], ['yes'], ['']])('reads %j as off', (text) => {
+    localStorage.setItem('isWorkspaceRestored', text)
+    expect(useExamStore().isWorkspaceRestored).toBe(false)
   })
 })

@@ -34,9 +34,12 @@ export const EXAM_DATA_KEYS = [
   'clickedButtons',
   'fileRandomNum',
   'lastExamKey',
+  'isWorkspaceRestored',
 ] as const
 
 const FILE_RANDOM_NUM_KEY = 'fileRandomNum'
+/** "true" while the workspace of a resumed exam holds restored materials and answers. */
+const WORKSPACE_RESTORED_KEY = 'isWorkspaceRestored'
 const LAST_EXAM_KEY = 'lastExamKey'
 
 function isRecordList<T>(value: unknown): value is T[] {
@@ -79,6 +82,9 @@ export const useExamStore = defineStore('exam', () => {
   const showExamPaper = ref<unknown>(readText('showExamPaper') ?? '')
   const stuInfoPaper = ref<CandidateCard | unknown[]>(readJson('stuInfoPaper', isCandidateCard, []))
   const clickedButtons = ref<Record<string, string>>(readJson('clickedButtons', isStringMap, {}))
+
+  // Read back so that a reload during the resumed exam still uploads the restored workspace.
+  const isWorkspaceRestored = ref(readText(WORKSPACE_RESTORED_KEY) === 'true')
 
   const isAnswerView = ref(false)
   const isMinView = ref(false)
@@ -149,6 +155,11 @@ export const useExamStore = defineStore('exam', () => {
     examTime.value = session
     writeJson('examTime', session)
   }
+  /** Marks the workspace as filled by a resume, so the submission uploads it. */
+  function setWorkspaceRestored(value: boolean): void {
+    isWorkspaceRestored.value = value
+    writeText(WORKSPACE_RESTORED_KEY, String(value))
+  }
   function setChoiceAnswer(questionId: string, answerId: string): void {
     choiceAnswer.value = { ...choiceAnswer.value, [questionId]: answerId }
   }
@@ -164,6 +175,7 @@ export const useExamStore = defineStore('exam', () => {
     isAnswerView.value = false
     choiceAnswer.value = {}
     clickedButtons.value = {}
+    isWorkspaceRestored.value = false
     buttonEnable.value = defaultPaperParams()
     removeKeys(EXAM_DATA_KEYS)
   }
@@ -203,6 +215,7 @@ export const useExamStore = defineStore('exam', () => {
     showExamPaper,
     stuInfoPaper,
     clickedButtons,
+    isWorkspaceRestored,
     isAnswerView,
     isMinView,
     buttonEnable,
@@ -232,6 +245,7 @@ export const useExamStore = defineStore('exam', () => {
     setIsMinView,
     setButtonEnable,
     setExamTime,
+    setWorkspaceRestored,
     setChoiceAnswer,
     pushMysqlQuestion,
     clearExamData,

@@ -1,0 +1,141 @@
+// Offering and carrying out the resume of an unfinished exam after sign-in: the paper back into
+// the store (and its keys, for the other windows), the workspace restored, the recorded marks and
+// choices read back from the local judge, then the information page.
+
+import { ElLoading } from 'element-plus'
+import 'element-plus/es/components/loading/style/css'
+import type { Router } from 'vue-router'
+
+import { getButtonInfo, getChoiceInfo, getDummyInfo } from '@/api/exam/judge'
+import type { RecordQuery } from '@/api/exam/judge'
+import { reStartExam, stopExam, stopExamStatus } from '@/api/exam/resume'
+import type { ResumeBundle } from '@/api/exam/resume'
+import { ElMessage, ElMessageBox } from '@/plugins/elementFeedback'
+import { useExamStore } from '@/store/modules/exam'
+import { currentWorkspaceRoot } from '@/views/examPaper/workspace/workspaceFolder'
+
+import { removeKey, writeKey } from '../loginStorage'
+import type { LoginKey } from '../loginStorage'
+import { LOGIN_TEXTS } from '../loginTexts'
+import { restoreWorkspace } from '../resumeMaterials'
+import { normaliseChoices, normaliseMarks } from '../resumeRecords'
+import type { UnfinishedExam } from '../resumeRecords'
+
+export const INFO_ENTER_PATH = '/examPaper/infoEnter'
+
+function writeOrRemove(key: LoginKey, value: string | null): void {
+  // A stale id of an earlier attempt must not be sent with this one.
+  if (value === null || value === '') removeKey(key)
+  else writeKey(key, value)
+}
+
+/** Steps that must all succeed: the paper, the workspace number and the workspace. */
+async function loadResumedExam({ taskId, paperId }: UnfinishedExam): Promise<ResumeBundle> {
+  const exam = useExamStore()
+  const bundle = await reStartExam(paperId, taskId)
+  exam.getFileRandomNum(true)
+  exam.setStuInfoPaper(bundle.stuInfoPaper)
+  exam.setExamQuestionList(bundle.examQuestionList)
+  exam.setEducationPaperSchemeList(bundle.educationPaperSchemeList)
+  exam.setButtonEnable(bundle.educationPaperParam)
+  if (bundle.educationPaperSession) exam.setExamTime(bundle.educationPaperSession)
+  writeOrRemove('temporaryIdForPcExam', bundle.temporaryId)
+  writeOrRemove('wsToken', bundle.wsToken)
+  await restoreWorkspace(bundle.fileUrl, bundle.examQuestionList)
+  return bundle
+}
+
+/** Each read-back may fail on its own; the exam goes on without what it could not read. */
+async function readBackRecords(query: RecordQuery): Promise<void> {
+  const exam = useExamStore()
+  try {
+    exam.pushClickedButton(normaliseMarks(await getButtonInfo(query)))
+  } catch (error) {
+    console.error('[续考] 读取已打开题目失败:', error)
+  }
+  try {
+    exam.choiceAnswer = normaliseChoices(await getChoiceInfo(query))
+  } catch (error) {
+    console.error('[续考] 读取选择题答案失败:', error)
+  }
+  try {
+    await getDummyInfo('Edge', query)
+    await getDummyInfo('Email', query)
+  } catch (error) {
+    console.error('[续考] 读取模拟应用答案失败:', error)
+  }
+}
+
+export interface ResumeContext {
+  router: Router
+  /** The signed-in user's id, asked for when the student chooses to resume. */
+  studentId: () => string
+}
+
+/** "继续考试": resolves with whether the information page was reached. */
+export async function resumeExam(unfinished: UnfinishedExam, context: ResumeContext): Promise<boolean> {
+  const exam = useExamStore()
+  exam.isBackPcExam = true
+  const mask = ElLoading.service({ fullscreen: true, text: LOGIN_TEXTS.loadingExam })
+  try {
+    await loadResumedExam(unfinished)
+  } catch (error) {
+    console.error('[续考] 加载考试数据失败:', error)
+    mask.close()
+    ElMessage.error(LOGIN_TEXTS.resumeFailed)
+    exam.isBackPcExam = false
+    return false
+  }
+  await readBackRecords({
+    filePath: currentWorkspaceRoot(),
+    stuId: context.studentId(),
+    paperId: unfinished.paperId,
+  })
+  mask.close()
+  await context.router.push(INFO_ENTER_PATH)
+  return true
+}
+
+/** "结束考试" (also closing the box): the server finishes the attempt. */
+export async function endUnfinishedExam({ taskId, paperId }: UnfinishedExam): Promise<void> {
+  try {
+    await stopExam(taskId, paperId)
+    await stopExamStatus(taskId)
+  } catch (error) {
+    console.error('[续考] 结束未完成考试失败:', error)
+  } finally {
+    useExamStore().isBackPcExam = false
+  }
+}
+
+/**
+ * Puts the unfinished exam's task and paper into the store (and their keys), then asks the
+ * student whether to resume it; the caller does not wait for the answer.
+ */
+export async function offerResume(unfinished: UnfinishedExam, context: ResumeContext): Promise<void> {
+  const exam = useExamStore()
+  exam.setSetExamId(unfinished.taskId)
+  exam.setSelectedPaper(unfinished.paperId)
+  let resume: boolean
+  try {
+    await ElMessageBox.confirm(LOGIN_TEXTS.resumeQuestion, LOGIN_TEXTS.resumePrompt, {
+      confirmButtonText: LOGIN_TEXTS.resumeContinue,
+      cancelButtonText: LOGIN_TEXTS.resumeEnd,
+      type: 'warning',
+    })
+    resume = true
+  } catch {
+    resume = false
+  }
+  if (resume) await resumeExam(unfinished, context)
+  else await endUnfinishedExam(unfinished)
+}
+
+/** The resume steps bound to the page's router and signed-in user. */
+export function useExamResume(context: ResumeContext) {
+  return {
+    offerResume: (unfinished: UnfinishedExam) => offerResume(unfinished, context),
+    resumeExam: (unfinished: UnfinishedExam) => resumeExam(unfinished, context),
+    endUnfinishedExam,
+  }
+}
