@@ -18,11 +18,14 @@ export const STUDENT_MENUS: MenuNode[] = [
     keepAlive: false,
     alwaysShow: true,
     children: [
-      card(5016, '自主训练', 'self-training', 'selfTraining/index', 'ep:edit'),
+      // A menu route named like a static route replaces it in the client's router (paths become
+      // names: "self-training" → SelfTraining), so these paths keep clear of /selfTraining and
+      // /wrongBook, which the home page opens by path.
+      card(5016, '自主训练', 'self-study', 'selfTraining/index', 'ep:edit'),
       card(5017, '正式考试', 'formal-exam', 'selfTraining/trainingList/index', 'ep:document'),
       card(5022, '练习任务', 'practice-task', 'selfTraining/trainingList/index', 'ep:notebook'),
       card(5023, '冲刺任务', 'sprint-task', 'sprintTraining/index', 'ep:trophy'),
-      card(5024, '错题集', 'wrong-book', 'wrongBook/index', 'ep:collection'),
+      card(5024, '错题集', 'error-book', 'wrongBook/index', 'ep:collection'),
     ],
   },
 ];
