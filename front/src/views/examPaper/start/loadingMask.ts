@@ -1,0 +1,13 @@
+// The locked full-screen mask the exam page shows while it prepares the paper.
+import { ElLoading } from 'element-plus'
+import 'element-plus/es/components/loading/style/css'
+
+export const MASK_BACKGROUND = 'rgba(34, 112, 195, 1)'
+
+export interface LoadingMask {
+  close(): void
+}
+
+export function showLoadingMask(text: string): LoadingMask {
+  return ElLoading.service({ lock: true, fullscreen: true, text, background: MASK_BACKGROUND })
+}
