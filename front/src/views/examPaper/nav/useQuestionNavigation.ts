@@ -53,7 +53,9 @@ export function useQuestionNavigation(state: ExamPageState) {
     const { text, images } = splitQuestionContent(question?.content)
     currentQuestionContent.value = text
     imgTagsArr.value = images
-    if (question === undefined) return
+    // Until the start sequence has drawn the workspace number there is no folder to name; the
+    // watch below writes the keys as soon as it is set.
+    if (question === undefined || state.fileRandomNum.value === '') return
     try {
       writeQuestionContext(question.quId, pageWorkspaceRoot(state), question.quNum)
     } catch (error) {
