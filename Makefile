@@ -54,11 +54,12 @@ run: build $(EXAMROOM_STAMP)
 # Benchmarks, never part of `make test`. Each prints a table; the store, start-up, memory and
 # payload figures are ratios measured side by side in one run, written as JSON to
 # $(BUILD_DIR)/bench/. The last three drive real windows under Xvfb (bench/README.md).
-bench: build $(E2E_STAMP)
+bench: build $(E2E_STAMP) $(EXAMROOM_STAMP)
 	$(BUILD_DIR)/bench/kestrova-bench-store
 	node bench/store/store-report.mjs $(BUILD_DIR)
 	bench/run-under-x.sh $(BUILD_DIR)/kestrova bench/startup/startup-bench.mjs \
 	  bench/memory/memory-bench.mjs bench/payload/payload-bench.mjs
+	node bench/exam-page/run.mjs --out $(BUILD_DIR)/bench
 
 bench-ipc: build $(E2E_STAMP)
 	bench/ipc/run-ipc-bench.sh $(BUILD_DIR)/kestrova
