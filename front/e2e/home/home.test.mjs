@@ -3,29 +3,12 @@
 // exam store before its entry page opens.
 
 import assert from 'node:assert/strict'
-import { after, before, describe, it } from 'node:test'
+import { describe, it } from 'node:test'
 
-import { launchBrowser } from '../support/browser.mjs'
-import { buildShimFront } from '../support/buildShim.mjs'
-import { startTestExamRoom } from '../support/examRoom.mjs'
-import { startStaticServer } from '../support/staticServer.mjs'
+import { useExamRoomSuite } from '../support/examRoomSuite.mjs'
 import { PAGE_WAIT_MS, ROOM_PORTS, hostCalls, lastToast, openSignedIn, storageOf, waitFor } from './signedInHome.mjs'
 
-let front
-let room
-let browser
-
-before(async () => {
-  front = await startStaticServer(await buildShimFront())
-  room = await startTestExamRoom({ frontOrigin: front.url, ports: ROOM_PORTS })
-  browser = await launchBrowser()
-})
-
-after(async () => {
-  await browser?.close()
-  await room?.stop()
-  await front?.close()
-})
+const suite = useExamRoomSuite({ ports: ROOM_PORTS })
 
 const cardNames = (page) => page.locator('.home-card__name').allTextContents()
 const cardIcons = (page) =>
@@ -41,7 +24,7 @@ async function waitForPath(page, path) {
 
 describe('the home page', () => {
   it('shows the cards of the server menu with their sprite icons', async () => {
-    const { context, page, lines } = await openSignedIn(browser, front, room, '/index')
+    const { context, page, lines } = await openSignedIn(suite, '/index')
     await waitFor(page, lines, '.home-card')
     assert.deepEqual(await cardNames(page), ['自主训练', '正式考试', '练习任务', '冲刺任务', '错题集'])
     assert.deepEqual(await cardIcons(page), [
@@ -62,7 +45,7 @@ describe('the home page', () => {
   })
 
   it('answers a menu the client does not know with its error icon and "功能未开放"', async () => {
-    const { context, page, lines } = await openSignedIn(browser, front, room, '/index', {
+    const { context, page, lines } = await openSignedIn(suite, '/index', {
       beforeGoto: (page) =>
         page.route('**/admin-api/system/auth/get-permission-info', async (route) => {
           const response = await route.fetch()
@@ -83,7 +66,7 @@ describe('the home page', () => {
 
 describe('the task lists', () => {
   it('enters the only paper of a formal exam task through the information entry', async () => {
-    const { context, page, lines } = await openSignedIn(browser, front, room, '/index')
+    const { context, page, lines } = await openSignedIn(suite, '/index')
     await waitFor(page, lines, '.home-card')
     await openCard(page, '正式考试')
     await waitForPath(page, '/selfTraining/trainingList')
@@ -104,13 +87,13 @@ describe('the task lists', () => {
     assert.ok(JSON.parse(stored.examTime).startTime)
     await page.waitForFunction(() => window.__KESTROVA_SHIM__.callsOf('window|set_fullscreen').length > 0)
     assert.deepEqual(await hostCalls(page, 'window|set_fullscreen'), [{ label: 'home', value: true }])
-    const served = room.server.log.find('/admin-api/exam/task/getPaperBytaskId')
+    const served = suite.room.server.log.find('/admin-api/exam/task/getPaperBytaskId')
     assert.equal(served.at(-1).rawQuery, 'taskId=T101')
     await context.close()
   })
 
   it('lets the student choose among several papers, loading the first at once, sanitised', async () => {
-    const { context, page, lines } = await openSignedIn(browser, front, room, '/index', {
+    const { context, page, lines } = await openSignedIn(suite, '/index', {
       beforeGoto: (page) =>
         page.route('**/admin-api/exam/qu/getPaper?*', async (route) => {
           const response = await route.fetch()
@@ -156,7 +139,7 @@ describe('the task lists', () => {
   })
 
   it('"返回" from the paper chooser shows the tasks again, and from the tasks leads home', async () => {
-    const { context, page, lines } = await openSignedIn(browser, front, room, '/index')
+    const { context, page, lines } = await openSignedIn(suite, '/index')
     await waitFor(page, lines, '.home-card')
     await openCard(page, '练习任务')
     const row = page.locator('[data-test="task-table"] .el-table__row', { hasText: '办公软件综合练习' })
@@ -171,7 +154,7 @@ describe('the task lists', () => {
   })
 
   it('a self-training mode draws its paper and opens the paper information', async () => {
-    const { context, page, lines } = await openSignedIn(browser, front, room, '/index')
+    const { context, page, lines } = await openSignedIn(suite, '/index')
     await waitFor(page, lines, '.home-card')
     await openCard(page, '自主训练')
     await waitForPath(page, '/selfTraining')
@@ -193,14 +176,14 @@ describe('the task lists', () => {
     await row.dblclick()
     await waitForPath(page, '/examPaper/paperInfo')
     assert.deepEqual(await storageOf(page, ['setExamId', 'selectedPaper']), { setExamId: 'T104', selectedPaper: 'P205' })
-    assert.equal(room.server.log.find('/admin-api/exam/paper/stuInfoPaper').at(-1).rawQuery, 'taskid=T104')
+    assert.equal(suite.room.server.log.find('/admin-api/exam/paper/stuInfoPaper').at(-1).rawQuery, 'taskid=T104')
     await context.close()
   })
 })
 
 describe('the sprint and error pages', () => {
   it('the sprint card of the server menu asks before it opens the information entry', async () => {
-    const { context, page, lines } = await openSignedIn(browser, front, room, '/student/sprint-task')
+    const { context, page, lines } = await openSignedIn(suite, '/student/sprint-task')
     await waitFor(page, lines, '[data-test="sprint-start"]')
     assert.equal((await page.locator('.sprint-card__title').textContent()).trim(), '开始冲刺训练')
     await page.locator('[data-test="sprint-start"]').click()
@@ -214,7 +197,7 @@ describe('the sprint and error pages', () => {
   })
 
   it('an unknown address shows the not-found page, whose button leads home', async () => {
-    const { context, page, lines } = await openSignedIn(browser, front, room, '/no-such-page')
+    const { context, page, lines } = await openSignedIn(suite, '/no-such-page')
     await waitFor(page, lines, '.error-panel')
     assert.equal(await page.locator('.error-panel').getAttribute('data-error-type'), '404')
     assert.equal((await page.locator('.error-panel__message').textContent()).trim(), '抱歉，您访问的页面不存在。')

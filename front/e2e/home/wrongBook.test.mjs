@@ -3,32 +3,15 @@
 // save dialog, refreshing, and the cache that spares the server a second call.
 
 import assert from 'node:assert/strict'
-import { after, before, describe, it } from 'node:test'
+import { describe, it } from 'node:test'
 
-import { launchBrowser } from '../support/browser.mjs'
-import { buildShimFront } from '../support/buildShim.mjs'
-import { startTestExamRoom } from '../support/examRoom.mjs'
-import { startStaticServer } from '../support/staticServer.mjs'
+import { useExamRoomSuite } from '../support/examRoomSuite.mjs'
 import { PAGE_WAIT_MS, ROOM_PORTS, hostCalls, lastToast, openSignedIn, waitFor } from './signedInHome.mjs'
 
 const SAVED_AS = 'C:\\Users\\student\\Desktop\\错题答案_2.docx'
 const RECORDS_PATH = '/admin-api/exam/error_question/list/101'
 
-let front
-let room
-let browser
-
-before(async () => {
-  front = await startStaticServer(await buildShimFront())
-  room = await startTestExamRoom({ frontOrigin: front.url, ports: ROOM_PORTS })
-  browser = await launchBrowser()
-})
-
-after(async () => {
-  await browser?.close()
-  await room?.stop()
-  await front?.close()
-})
+const suite = useExamRoomSuite({ ports: ROOM_PORTS })
 
 /** Record 1 gets an analysis with a script hook, and a video address that would run script. */
 function poisonAnalysis(page) {
@@ -43,8 +26,8 @@ function poisonAnalysis(page) {
 }
 
 async function openBook() {
-  room.server.log.clear()
-  const opened = await openSignedIn(browser, front, room, '/index', {
+  suite.room.server.log.clear()
+  const opened = await openSignedIn(suite, '/index', {
     beforeGoto: poisonAnalysis,
     // Runs in the page, where SAVED_AS is out of reach: the path is written out again.
     shimScript: () => {
@@ -66,7 +49,7 @@ async function openBook() {
 
 const treeLabels = (page) => page.locator('[data-test="specialty-tree"] .el-tree-node__label').allTextContents()
 const tableRows = (page) => page.locator('[data-test="wrong-table"] .el-table__body-wrapper .el-table__row')
-const recordsCalls = () => room.server.log.find(RECORDS_PATH).length
+const recordsCalls = () => suite.room.server.log.find(RECORDS_PATH).length
 
 describe('the wrong-answer book', () => {
   it('shows the specialty tree with counts and filters the table by a node', async () => {
@@ -144,7 +127,7 @@ describe('the wrong-answer book', () => {
     const written = await page.evaluate(() =>
       window.__KESTROVA_SHIM__.callsOf('fs|write_file').map((call) => ({ path: call.args.path, size: call.payload.length })),
     )
-    const expected = await (await fetch(`${room.server.url}/materials/report_answer.docx`)).arrayBuffer()
+    const expected = await (await fetch(`${suite.room.server.url}/materials/report_answer.docx`)).arrayBuffer()
     assert.deepEqual(written, [{ path: SAVED_AS, size: expected.byteLength }])
     assert.ok(expected.byteLength > 0)
     await context.close()

@@ -3,9 +3,10 @@
 
 import { attachDiskFs } from '../support/diskFs.mjs'
 import { consoleOf, contextWithStorage } from '../support/browser.mjs'
+import { addShimOptions, PAGE_WAIT_MS, STUDENT, waitWithConsole } from '../support/examRoomSuite.mjs'
 
-export const PAGE_WAIT_MS = 20_000
-export const SCHOOL = '星河职业学校'
+export { hostCalls, PAGE_WAIT_MS, storageOf, waitWithConsole } from '../support/examRoomSuite.mjs'
+export const SCHOOL = STUDENT.school
 
 /** Storage of a PC on which the server address was saved before. */
 export function configuredStorage(room) {
@@ -20,9 +21,7 @@ export function configuredStorage(room) {
 /** Opens "/login" in a fresh window whose local storage starts with `items`. */
 export async function openLoginWindow({ browser, front, room }, items = {}, { settings = {} } = {}) {
   const context = await contextWithStorage(browser, items)
-  await context.addInitScript((options) => {
-    window.__KESTROVA_SHIM_OPTIONS__ = { ...window.__KESTROVA_SHIM_OPTIONS__, ...options }
-  }, {
+  await addShimOptions(context, {
     label: 'login',
     settings: { ...room.hostSettings, debugServerAddress: '127.0.0.1:48080', ...settings },
     sidecars: { Applications: 'Applications ran', AppCheckClose: 'AppCheckClose ran' },
@@ -33,23 +32,6 @@ export async function openLoginWindow({ browser, front, room }, items = {}, { se
   await page.goto(`${front.url}/login`)
   await waitWithConsole(page.locator('[data-test="login-page"]').waitFor({ timeout: PAGE_WAIT_MS }), lines)
   return { context, page, lines, disk }
-}
-
-/** Adds the page's console to a failed wait, which is what explains it. */
-export async function waitWithConsole(waiting, lines) {
-  try {
-    return await waiting
-  } catch (error) {
-    throw new Error(`${error.message}\nconsole:\n${lines.join('\n')}`, { cause: error })
-  }
-}
-
-export function storageOf(page, keys) {
-  return page.evaluate((names) => Object.fromEntries(names.map((key) => [key, localStorage.getItem(key)])), keys)
-}
-
-export function hostCalls(page, command) {
-  return page.evaluate((name) => window.__KESTROVA_SHIM__.callsOf(name).map((call) => call.args), command)
 }
 
 /** The labels of the sign-in form, in order. */

@@ -4,12 +4,10 @@
 import assert from 'node:assert/strict'
 import { readdir, readFile, stat } from 'node:fs/promises'
 import { join } from 'node:path'
-import { after, afterEach, before, describe, it } from 'node:test'
+import { afterEach, describe, it } from 'node:test'
 
-import { launchBrowser } from '../support/browser.mjs'
-import { buildShimFront } from '../support/buildShim.mjs'
-import { examRoomLibrary, startTestExamRoom } from '../support/examRoom.mjs'
-import { startStaticServer } from '../support/staticServer.mjs'
+import { examRoomLibrary } from '../support/examRoom.mjs'
+import { useExamRoomSuite } from '../support/examRoomSuite.mjs'
 import {
   configuredStorage,
   messageBox,
@@ -36,20 +34,8 @@ const RESUME_KEYS = [
   'stuInfoPaper',
 ]
 
-const env = {}
+const env = useExamRoomSuite()
 let context
-
-before(async () => {
-  env.front = await startStaticServer(await buildShimFront())
-  env.room = await startTestExamRoom({ frontOrigin: env.front.url })
-  env.browser = await launchBrowser()
-})
-
-after(async () => {
-  await env.browser?.close()
-  await env.room?.stop()
-  await env.front?.close()
-})
 
 afterEach(async () => {
   await context?.close()

@@ -2,12 +2,9 @@
 // the server and the site, signing in under each login mode, and what the first sign-in starts.
 
 import assert from 'node:assert/strict'
-import { after, afterEach, before, describe, it } from 'node:test'
+import { afterEach, describe, it } from 'node:test'
 
-import { launchBrowser } from '../support/browser.mjs'
-import { buildShimFront } from '../support/buildShim.mjs'
-import { startTestExamRoom } from '../support/examRoom.mjs'
-import { startStaticServer } from '../support/staticServer.mjs'
+import { useExamRoomSuite } from '../support/examRoomSuite.mjs'
 import {
   configuredStorage,
   fieldLabels,
@@ -23,20 +20,8 @@ import {
 
 const ADDRESS_KEYS = ['serverIP', 'fullServerIP', 'httpMode', 'examServerName']
 
-const env = {}
+const env = useExamRoomSuite()
 let context
-
-before(async () => {
-  env.front = await startStaticServer(await buildShimFront())
-  env.room = await startTestExamRoom({ frontOrigin: env.front.url })
-  env.browser = await launchBrowser()
-})
-
-after(async () => {
-  await env.browser?.close()
-  await env.room?.stop()
-  await env.front?.close()
-})
 
 afterEach(async () => {
   await context?.close()

@@ -38,15 +38,19 @@ export interface PageResult<T> {
   total: number
 }
 
-/** Everything the client keeps when a paper is loaded. */
-export interface PaperBundle {
-  paperId: string
+/** What the server sends of a paper, which the client keeps in the exam store. */
+export interface PaperContent {
   taskId?: string
   examQuestionList: ExamQuestion[]
   educationPaperSchemeList: SchemeRecord[]
   stuInfoPaper: CandidateCard
   educationPaperParam: PaperParams
   educationPaperSession?: ExamSession | null
+}
+
+/** Everything the client keeps when a paper is loaded. */
+export interface PaperBundle extends PaperContent {
+  paperId: string
   [field: string]: unknown
 }
 

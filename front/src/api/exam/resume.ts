@@ -12,15 +12,11 @@ import type {
   SchemeRecord,
 } from '@/views/examPaper/workspace/types'
 
+import type { PaperContent } from './paper'
+
 /** The paper of the unfinished attempt, with what is needed to carry on where it stopped. */
-export interface ResumeBundle {
+export interface ResumeBundle extends PaperContent {
   paperId?: string
-  taskId?: string
-  examQuestionList: ExamQuestion[]
-  educationPaperSchemeList: SchemeRecord[]
-  stuInfoPaper: CandidateCard
-  educationPaperParam: PaperParams
-  educationPaperSession?: ExamSession | null
   /** Address of the attempt's last uploaded workspace archive; null when none was uploaded. */
   fileUrl: string | null
   /** Temporary id of the resumed attempt. */

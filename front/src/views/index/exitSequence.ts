@@ -2,9 +2,7 @@
 
 import type { Router } from 'vue-router'
 
-import { getCurrentWindow } from '@/host'
-import { useTagsViewStore } from '@/store/modules/tagsView'
-import { useUserStore } from '@/store/modules/user'
+import { SIGN_IN_AFTER_SIGN_OUT, signOutAndCloseWindow, signOutOfSession } from '@/layout/endSession'
 
 import { confirmBox } from './confirmBox'
 
@@ -12,23 +10,9 @@ export const EXIT_QUESTION = '确定要退出应用吗?'
 export const EXIT_TITLE = '系统提示'
 export const SIGN_OUT_QUESTION = '是否退出登录？'
 export const SIGN_OUT_TITLE = '提示'
-export const SIGN_IN_AFTER_SIGN_OUT = '/login?redirect=/index'
 
 /** A key older builds kept the token under; removed on exit so no copy outlives the sign-in. */
 const LEGACY_TOKEN_KEY = 'token'
-
-/** Signs out on the server; false (the window stays signed in) when that fails. */
-async function signOut(): Promise<boolean> {
-  try {
-    await useUserStore().loginOut()
-  } catch (error) {
-    // The HTTP client has shown its message.
-    console.warn('[退出] 登出失败:', error)
-    return false
-  }
-  useTagsViewStore().delAllViews()
-  return true
-}
 
 /**
  * Asks, then signs out and closes the window. `beforeLeaving` runs once confirmed, before the
@@ -38,20 +22,13 @@ export async function exitApplication(beforeLeaving?: () => void): Promise<boole
   if (!(await confirmBox(EXIT_QUESTION, EXIT_TITLE))) return false
   beforeLeaving?.()
   localStorage.removeItem(LEGACY_TOKEN_KEY)
-  if (!(await signOut())) return false
-  try {
-    await getCurrentWindow().close()
-  } catch (error) {
-    console.error('[退出] 关闭窗口失败:', error)
-    return false
-  }
-  return true
+  return signOutAndCloseWindow()
 }
 
 /** Asks, then signs out and opens sign-in with the home page as the way back. */
 export async function signOutToLogin(router: Router): Promise<boolean> {
   if (!(await confirmBox(SIGN_OUT_QUESTION, SIGN_OUT_TITLE))) return false
-  if (!(await signOut())) return false
+  if (!(await signOutOfSession())) return false
   await router.replace(SIGN_IN_AFTER_SIGN_OUT)
   return true
 }

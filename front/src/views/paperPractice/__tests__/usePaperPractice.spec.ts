@@ -1,17 +1,15 @@
-import { createPinia, setActivePinia } from 'pinia'
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
+import { describe, expect, it, vi } from 'vitest'
 
-import type { PaperBundle, TaskRow } from '@/api/exam/paper'
+import type { TaskRow } from '@/api/exam/paper'
 import {
   getExamPaperList,
   getExamPaperListIsOne,
   getPaperPracticeList,
   getSelfTrainingList,
 } from '@/api/exam/paper'
-import type { HostShim } from '@/host/shim'
-import { installHostShim, uninstallHostShim } from '@/host/shim'
 import { useExamStore } from '@/store/modules/exam'
 import { confirmBox } from '@/views/index/confirmBox'
+import { paperBundle, usePracticeTestBed } from '@/views/index/__tests__/practiceTestBed'
 
 import { usePaperPractice } from '../usePaperPractice'
 
@@ -26,39 +24,15 @@ vi.mock('@/views/index/confirmBox', () => ({ confirmBox: vi.fn() }))
 
 const confirm = vi.mocked(confirmBox)
 
-function bundle(paperId: string): PaperBundle {
-  return {
-    paperId,
-    examQuestionList: [{ quId: `${paperId}-1`, schemeId: 's', subjectName: '单选题', content: `<p>${paperId} 的题目</p>` }],
-    educationPaperSchemeList: [{ schemeId: 's', quTitle: '一、单选题' }],
-    stuInfoPaper: { nickName: '张三' },
-    educationPaperParam: { isContent: '0' },
-  }
-}
-
 const SINGLE: TaskRow = { taskId: 'T110', isOne: '1' }
 const SEVERAL: TaskRow = { taskId: 'T102', isOne: '0' }
 
-let shim: HostShim
-let router: { push: ReturnType<typeof vi.fn> }
-
-beforeEach(() => {
-  localStorage.clear()
-  setActivePinia(createPinia())
-  shim = installHostShim({ label: 'home' })
-  router = { push: vi.fn(async () => undefined) }
-  vi.clearAllMocks()
-  confirm.mockResolvedValue(true)
-})
-afterEach(() => {
-  uninstallHostShim()
-  vi.restoreAllMocks()
-})
+const bed = usePracticeTestBed()
 
 describe('paper practice', () => {
   it('pages through the practice tasks, a new size starting at page 1', async () => {
     vi.mocked(getSelfTrainingList).mockResolvedValue({ list: [SINGLE], total: 12 })
-    const practice = usePaperPractice(router)
+    const practice = usePaperPractice(bed.router)
     await practice.loadTasks()
     await practice.changePage(3)
     await practice.changeSize(10)
@@ -71,28 +45,28 @@ describe('paper practice', () => {
   })
 
   it('loads the only paper of a task into the store before the information entry opens', async () => {
-    vi.mocked(getExamPaperListIsOne).mockResolvedValue(bundle('P210'))
-    const practice = usePaperPractice(router)
+    vi.mocked(getExamPaperListIsOne).mockResolvedValue(paperBundle('P210', 'P210 的题目'))
+    const practice = usePaperPractice(bed.router)
     await practice.startPractice(SINGLE)
     expect(confirm).toHaveBeenCalledWith('是否开始练习？', '提示')
     expect(getExamPaperListIsOne).toHaveBeenCalledWith('T110')
     const store = useExamStore()
     expect(store.selectedPaper).toBe('P210')
     expect(store.setExamId).toBe('T110')
-    expect(shim.callsOf('window|set_fullscreen')).toHaveLength(1)
-    expect(router.push).toHaveBeenCalledWith('/examPaper/infoEnter')
+    expect(bed.shim.callsOf('window|set_fullscreen')).toHaveLength(1)
+    expect(bed.router.push).toHaveBeenCalledWith('/examPaper/infoEnter')
   })
 
   it('does nothing when the student cancels', async () => {
     confirm.mockResolvedValue(false)
-    const practice = usePaperPractice(router)
+    const practice = usePaperPractice(bed.router)
     await practice.startPractice(SINGLE)
     expect(getExamPaperListIsOne).not.toHaveBeenCalled()
-    expect(router.push).not.toHaveBeenCalled()
+    expect(bed.router.push).not.toHaveBeenCalled()
   })
 
   it('" 进入练习 " without a selected task asks for one', async () => {
-    const practice = usePaperPractice(router)
+    const practice = usePaperPractice(bed.router)
     await practice.startPractice(practice.selectedTask.value)
     expect(confirm).toHaveBeenCalledWith('请先选择任务', '提示')
   })
@@ -102,8 +76,8 @@ describe('paper practice', () => {
       list: [{ paperId: 'P202', taskId: 'T102', num: '1' }],
       total: 1,
     })
-    vi.mocked(getExamPaperList).mockResolvedValue(bundle('P202'))
-    const practice = usePaperPractice(router)
+    vi.mocked(getExamPaperList).mockResolvedValue(paperBundle('P202', 'P202 的题目'))
+    const practice = usePaperPractice(bed.router)
     await practice.startPractice(SEVERAL)
     expect(practice.dialogVisible.value).toBe(true)
     expect(getPaperPracticeList).toHaveBeenCalledWith({ taskId: 'T102', pageNo: 0, pageSize: 999 })
@@ -114,12 +88,12 @@ describe('paper practice', () => {
     expect(practice.paperText.value).toContain('P202 的题目')
     expect(useExamStore().selectedPaper).toBe('P202')
     await practice.startChosenPaper()
-    expect(router.push).toHaveBeenCalledWith('/examPaper/infoEnter')
+    expect(bed.router.push).toHaveBeenCalledWith('/examPaper/infoEnter')
   })
 
   it('closing the dialog forgets the chosen paper and the exam data', async () => {
-    vi.mocked(getExamPaperList).mockResolvedValue(bundle('P202'))
-    const practice = usePaperPractice(router)
+    vi.mocked(getExamPaperList).mockResolvedValue(paperBundle('P202', 'P202 的题目'))
+    const practice = usePaperPractice(bed.router)
     await practice.choosePaper({ paperId: 'P202', taskId: 'T102' })
     practice.closePaperDialog()
     expect(practice.chosenPaper.value).toBeNull()
