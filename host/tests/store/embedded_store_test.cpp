@@ -32,6 +32,7 @@ TEST(EmbeddedStore, HoldsEveryFileOfTheFolderByteForByte) {
     const std::optional<FoundEntry> entry = store.find(key);
     ASSERT_TRUE(entry.has_value()) << key;
     EXPECT_EQ(entry->slot, store.slot_of(key));
+    EXPECT_EQ(entry->uncompressed_size, fs::file_size(item.path())) << key;
     const Result<Bytes> contents = read_entry(*entry);
     ASSERT_TRUE(contents.ok()) << contents.error();
     EXPECT_EQ(std::string(contents.value().begin(), contents.value().end()), read_text(item.path()))

@@ -93,6 +93,15 @@ TEST(GeneratedFiles, IndexSourceHoldsTheTableInSlotOrder) {
   ASSERT_NE(source.find(index), std::string::npos) << source;
   const bool index_first = parts.keys[0] == "/index.html";
   EXPECT_EQ(source.find(index) < source.find(quoted), index_first);
+  // Each row: key, offset and length in the data block, size once decompressed.
+  const EntryRecord& index_entry = parts.entries[index_first ? 0 : 1];
+  const std::string index_row = index + std::to_string(index_entry.offset) + "U, " +
+                                std::to_string(index_entry.length) + "U, 1U},\n";
+  EXPECT_NE(source.find(index_row), std::string::npos) << source;
+  const EntryRecord& quoted_entry = parts.entries[index_first ? 1 : 0];
+  const std::string quoted_row = quoted + std::to_string(quoted_entry.offset) + "U, " +
+                                 std::to_string(quoted_entry.length) + "U, 2U},\n";
+  EXPECT_NE(source.find(quoted_row), std::string::npos) << source;
   EXPECT_NE(source.find("const Store& embedded_store()"), std::string::npos);
 }
 

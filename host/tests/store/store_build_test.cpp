@@ -90,9 +90,11 @@ TEST(StoreBuild, EveryFileComesBackByteIdenticalFromItsOwnSlot) {
     const std::optional<std::size_t> slot = store.slot_of(key);
     ASSERT_TRUE(slot.has_value());
     EXPECT_EQ(store.entries()[*slot].key, key);
+    EXPECT_EQ(store.entries()[*slot].uncompressed_size, contents.size()) << key;
     const std::optional<FoundEntry> entry = store.find(key);
     ASSERT_TRUE(entry.has_value()) << key;
     EXPECT_EQ(entry->slot, *slot);
+    EXPECT_EQ(entry->uncompressed_size, contents.size()) << key;
 
     const Result<std::optional<Bytes>> file = store.lookup(key);
     ASSERT_TRUE(file.ok()) << file.error();
@@ -183,6 +185,28 @@ TEST_F(DamagedStore, BytesAfterTheStreamAreAnError) {
   EXPECT_EQ(file.error(),
             "stored file \"/assets/app.js\": Brotli stream is followed by 1 "
             "unexpected bytes");
+}
+
+TEST_F(DamagedStore, StreamThatDoesNotDecodeToTheRecordedSizeIsAnError) {
+  // The stream itself is sound and decodes to 3000 bytes; only the recorded size is wrong.
+  const struct {
+    std::size_t recorded;
+    std::string error;
+  } cases[] = {
+      {2999, "Brotli stream decodes to more than the recorded 2999 bytes"},
+      {0, "Brotli stream decodes to more than the recorded 0 bytes"},
+      {3001, "Brotli stream decodes to 3000 bytes, not the recorded 3001"},
+  };
+  for (const auto& [recorded, error] : cases) {
+    entries_[damaged_].uncompressed_size = recorded;
+    const Result<std::optional<Bytes>> file = store().lookup("/assets/app.js");
+    ASSERT_FALSE(file.ok()) << recorded;
+    EXPECT_EQ(file.error(), "stored file \"/assets/app.js\": " + error);
+  }
+  entries_[damaged_].uncompressed_size = 3000;
+  const Result<std::optional<Bytes>> file = store().lookup("/assets/app.js");
+  ASSERT_TRUE(file.ok()) << file.error();
+  EXPECT_EQ(*file.value(), Bytes(3000, 'b'));
 }
 
 TEST(StoreBuild, DuplicateKeysAreRefused) {

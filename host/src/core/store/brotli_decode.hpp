@@ -1,6 +1,7 @@
 #pragma once
-// Decompression of one complete Brotli stream (RFC 7932).
+// Decompression of one complete Brotli stream (RFC 7932) whose decompressed size is known.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -10,7 +11,9 @@
 namespace kestrova::store {
 
 // Decompresses `stream`, which must hold exactly one complete Brotli stream and nothing after
-// it. A damaged, truncated or over-long stream gives an error, never partial data.
-Result<Bytes> brotli_decompress(std::span<const std::uint8_t> stream);
+// it, into a buffer of exactly `size` bytes, in one pass. A damaged, truncated or over-long
+// stream, or one that decodes to more or fewer than `size` bytes, gives an error, never
+// partial data.
+Result<Bytes> brotli_decompress(std::span<const std::uint8_t> stream, std::size_t size);
 
 }  // namespace kestrova::store

@@ -23,7 +23,8 @@ std::optional<FoundEntry> Store::find(std::string_view key) const {
   if (record.key != key) {
     return std::nullopt;
   }
-  return FoundEntry{*slot, record.key, data_.subspan(record.offset, record.length)};
+  return FoundEntry{*slot, record.key, data_.subspan(record.offset, record.length),
+                    record.uncompressed_size};
 }
 
 Result<std::optional<Bytes>> Store::lookup(std::string_view key) const {
@@ -39,7 +40,7 @@ Result<std::optional<Bytes>> Store::lookup(std::string_view key) const {
 }
 
 Result<Bytes> read_entry(const FoundEntry& entry) {
-  Result<Bytes> bytes = brotli_decompress(entry.compressed);
+  Result<Bytes> bytes = brotli_decompress(entry.compressed, entry.uncompressed_size);
   if (!bytes) {
     return Error{"stored file \"" + std::string(entry.key) + "\": " + bytes.error()};
   }

@@ -2,10 +2,10 @@
 // The read-only store of the front end's files, keyed by path ("/index.html",
 // "/assets/...").
 //
-// Each entry holds one file as a Brotli stream. A perfect-hash index places every key at a
-// slot of its own, so a lookup costs one hash and one key comparison. The table is immutable
-// and may be read from any number of threads at once; every lookup decompresses into a buffer
-// owned by the caller.
+// Each entry holds one file as a Brotli stream beside its decompressed size. A perfect-hash
+// index places every key at a slot of its own, so a lookup costs one hash and one key
+// comparison. The table is immutable and may be read from any number of threads at once; every
+// lookup decompresses in one pass into a buffer of exactly the file's size, owned by the caller.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,11 +19,13 @@
 
 namespace kestrova::store {
 
-// One row of the table: the key and where its compressed bytes lie in the store's data block.
+// One row of the table: the key, where its compressed bytes lie in the store's data block and
+// the file's size once decompressed.
 struct EntryRecord {
   std::string_view key;
   std::size_t offset = 0;
   std::size_t length = 0;
+  std::size_t uncompressed_size = 0;
 };
 
 // An entry that `Store::find` located.
@@ -31,6 +33,7 @@ struct FoundEntry {
   std::size_t slot = 0;                      // the entry's position in the table
   std::string_view key;                      // equal to the key that was asked for
   std::span<const std::uint8_t> compressed;  // one complete Brotli stream
+  std::size_t uncompressed_size = 0;         // what the stream must decode to, exactly
 };
 
 class Store {
@@ -64,7 +67,8 @@ class Store {
   std::span<const std::uint8_t> data_;
 };
 
-// Decompresses a found entry; the error text names the entry's key.
+// Decompresses a found entry into a buffer of its recorded size; the error text names the
+// entry's key.
 Result<Bytes> read_entry(const FoundEntry& entry);
 
 }  // namespace kestrova::store

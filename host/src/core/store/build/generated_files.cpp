@@ -105,7 +105,7 @@ std::string index_source(const BuiltStore& built) {
       << "constexpr std::array<EntryRecord, " << parts.entries.size() << "> kEntries{{\n";
   for (const EntryRecord& entry : parts.entries) {
     out << "    {" << cpp_string_literal(entry.key) << "sv, " << entry.offset << "U, "
-        << entry.length << "U},\n";
+        << entry.length << "U, " << entry.uncompressed_size << "U},\n";
   }
   out << "}};\n\n"
       << "}  // namespace\n\n"

@@ -38,7 +38,8 @@ Result<BuiltStore> build_store(std::span<const SourceFile> files,
   for (const std::size_t file : file_at_slot) {
     const Bytes& stream = streams.value()[file];
     parts->keys.push_back(files[file].key);
-    parts->entries.push_back(EntryRecord{{}, parts->data.size(), stream.size()});
+    parts->entries.push_back(
+        EntryRecord{{}, parts->data.size(), stream.size(), files[file].contents.size()});
     parts->data.insert(parts->data.end(), stream.begin(), stream.end());
   }
   // The key views are taken only now that `keys` no longer grows.
