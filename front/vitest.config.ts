@@ -9,6 +9,10 @@ export default mergeConfig(
   defineConfig({
     test: {
       environment: 'jsdom',
+      // A deadline against hangs, not a speed check: the first test of a file may import a whole
+      // page, which takes seconds on a busy machine.
+      testTimeout: 30_000,
+      hookTimeout: 30_000,
       include: ['src/**/__tests__/*.spec.ts'],
       exclude: [...configDefaults.exclude],
       root: fileURLToPath(new URL('./', import.meta.url)),
