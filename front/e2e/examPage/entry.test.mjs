@@ -2,12 +2,9 @@
 // wrong proctor password and then the right one, the environment check fails and then passes.
 
 import assert from 'node:assert/strict'
-import { after, before, describe, it } from 'node:test'
+import { describe, it } from 'node:test'
 
-import { launchBrowser } from '../support/browser.mjs'
-import { buildShimFront } from '../support/buildShim.mjs'
-import { startTestExamRoom } from '../support/examRoom.mjs'
-import { startStaticServer } from '../support/staticServer.mjs'
+import { useExamRoomSuite } from '../support/examRoomSuite.mjs'
 
 import { examStorage, openExamPage, signInWithPaper, waitOrExplain } from './support/seedExam.mjs'
 
@@ -15,21 +12,7 @@ const PROCTOR_PASSWORD = '8888'
 const WRONG_PASSWORD = 'wrong-pw-x9'
 const ALL_INSTALLED = ['Dev-C++:True', 'WPS:True', 'Navicat:True', 'Edge:True', 'Photoshop:True']
 
-let front
-let room
-let browser
-
-before(async () => {
-  front = await startStaticServer(await buildShimFront())
-  room = await startTestExamRoom({ frontOrigin: front.url })
-  browser = await launchBrowser()
-})
-
-after(async () => {
-  await browser?.close()
-  await room?.stop()
-  await front?.close()
-})
+const env = useExamRoomSuite()
 
 const dialogWindowOpened = (page) =>
   page.evaluate(() => window.__KESTROVA_SHIM__.windows.get('dialog') !== undefined)
@@ -54,14 +37,14 @@ async function typePassword(page, text) {
 
 describe('the information-entry page of T101', () => {
   it('lets the student in once the whitelist, the password and the environment check pass', async () => {
-    const seeded = await signInWithPaper(room)
-    room.agent.setRunningApps(['explorer.exe', 'WPS Office', 'QQ.exe'])
-    room.agent.checkEntries = ['WPS:True', 'Photoshop:False', '<img src=x onerror=alert(1)>:False']
+    const seeded = await signInWithPaper(env.room)
+    env.room.agent.setRunningApps(['explorer.exe', 'WPS Office', 'QQ.exe'])
+    env.room.agent.checkEntries = ['WPS:True', 'Photoshop:False', '<img src=x onerror=alert(1)>:False']
     const { context, page, lines } = await openExamPage(
-      browser,
-      front,
-      room,
-      examStorage(room, seeded, { serverIP: '127.0.0.1' }),
+      env.browser,
+      env.front,
+      env.room,
+      examStorage(env.room, seeded, { serverIP: '127.0.0.1' }),
       { address: '/examPaper/infoEnter?hostLabel=exam' },
     )
     try {
@@ -80,21 +63,21 @@ describe('the information-entry page of T101', () => {
       assert.equal(await dialogWindowOpened(page), true)
       assert.equal(await page.evaluate(() => localStorage.getItem('process')), '<span>1、QQ.exe</span>')
       assert.equal(await page.locator('.el-message-box').count(), 0)
-      assert.equal(room.agent.log.find('/check', 'GET').length, 0)
+      assert.equal(env.room.agent.log.find('/check', 'GET').length, 0)
 
       // QQ closed: the password is asked.
-      room.agent.setRunningApps(['explorer.exe', 'WPS Office'])
+      env.room.agent.setRunningApps(['explorer.exe', 'WPS Office'])
       await page.getByRole('button', { name: '开始考试' }).click()
       await waitOrExplain(page.getByText('请输入密码，开始考试'), lines)
       await typePassword(page, WRONG_PASSWORD)
       await waitOrExplain(page.getByText('密码错误，请重新输入！'), lines)
       assert.equal(await page.locator('.el-message-box').isVisible(), true)
-      assert.equal(room.agent.log.find('/check', 'GET').length, 0)
+      assert.equal(env.room.agent.log.find('/check', 'GET').length, 0)
       await typePassword(page, PROCTOR_PASSWORD)
 
       // Two programs are missing: the environment box names them, escaped, and the exam waits.
       await waitOrExplain(page.locator('.el-message-box__title', { hasText: '环境检测' }), lines)
-      const check = room.agent.log.find('/check', 'GET')
+      const check = env.room.agent.log.find('/check', 'GET')
       assert.equal(check.length, 1)
       assert.equal(check[0].rawQuery, 'ip=127.0.0.1&taskId=T101')
       const environmentBox = page.locator('.el-message-box', {
@@ -107,7 +90,7 @@ describe('the information-entry page of T101', () => {
       assert.match(page.url(), /\/examPaper\/infoEnter/)
 
       // Everything installed: the same steps lead into the exam.
-      room.agent.checkEntries = ALL_INSTALLED
+      env.room.agent.checkEntries = ALL_INSTALLED
       await page.waitForFunction(() => document.querySelectorAll('.el-message-box').length === 0)
       await page.getByRole('button', { name: '开始考试' }).click()
       await waitOrExplain(page.getByText('请输入密码，开始考试'), lines)
@@ -121,7 +104,7 @@ describe('the information-entry page of T101', () => {
       assert.equal(stored.some((value) => value.includes(WRONG_PASSWORD) || value === PROCTOR_PASSWORD), false)
     } finally {
       await context.close()
-      room.agent.checkEntries = ALL_INSTALLED
+      env.room.agent.checkEntries = ALL_INSTALLED
     }
   })
 })

@@ -2,30 +2,13 @@
 // temporary id, and every change of question rewrites the keys the simulated windows read.
 
 import assert from 'node:assert/strict'
-import { after, before, describe, it } from 'node:test'
+import { describe, it } from 'node:test'
 
-import { launchBrowser } from '../support/browser.mjs'
-import { buildShimFront } from '../support/buildShim.mjs'
-import { startTestExamRoom } from '../support/examRoom.mjs'
-import { startStaticServer } from '../support/staticServer.mjs'
+import { useExamRoomSuite } from '../support/examRoomSuite.mjs'
 
 import { examStorage, openExamPage, signInWithPaper, waitOrExplain } from './support/seedExam.mjs'
 
-let front
-let room
-let browser
-
-before(async () => {
-  front = await startStaticServer(await buildShimFront())
-  room = await startTestExamRoom({ frontOrigin: front.url })
-  browser = await launchBrowser()
-})
-
-after(async () => {
-  await browser?.close()
-  await room?.stop()
-  await front?.close()
-})
+const env = useExamRoomSuite()
 
 const contextKeys = (page) =>
   page.evaluate(() =>
@@ -33,7 +16,7 @@ const contextKeys = (page) =>
   )
 
 function judgeBodies(path) {
-  return room.judge.log.find(path, 'POST').map((entry) => JSON.parse(Buffer.from(entry.body).toString('utf8')))
+  return env.room.judge.log.find(path, 'POST').map((entry) => JSON.parse(Buffer.from(entry.body).toString('utf8')))
 }
 
 async function until(check, what) {
@@ -47,8 +30,8 @@ async function until(check, what) {
 
 describe('walking through the paper of T101', () => {
   it('answers choices, switches questions and keeps the question keys current', async () => {
-    const seeded = await signInWithPaper(room)
-    const { context, page, lines } = await openExamPage(browser, front, room, examStorage(room, seeded))
+    const seeded = await signInWithPaper(env.room)
+    const { context, page, lines } = await openExamPage(env.browser, env.front, env.room, examStorage(env.room, seeded))
     try {
       const questions = seeded.bundle.examQuestionList
       const first = questions[0]

@@ -5,30 +5,13 @@
 import assert from 'node:assert/strict'
 import { access, readdir, writeFile } from 'node:fs/promises'
 import { join } from 'node:path'
-import { after, before, describe, it } from 'node:test'
+import { describe, it } from 'node:test'
 
-import { launchBrowser } from '../support/browser.mjs'
-import { buildShimFront } from '../support/buildShim.mjs'
-import { startTestExamRoom } from '../support/examRoom.mjs'
-import { startStaticServer } from '../support/staticServer.mjs'
+import { useExamRoomSuite } from '../support/examRoomSuite.mjs'
 
 import { examStorage, hostCalls, openExamPage, signInWithPaper, waitOrExplain } from './support/seedExam.mjs'
 
-let front
-let room
-let browser
-
-before(async () => {
-  front = await startStaticServer(await buildShimFront())
-  room = await startTestExamRoom({ frontOrigin: front.url })
-  browser = await launchBrowser()
-})
-
-after(async () => {
-  await browser?.close()
-  await room?.stop()
-  await front?.close()
-})
+const env = useExamRoomSuite()
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms))
 
@@ -43,14 +26,14 @@ async function until(check, what) {
 
 /** The exam page with its materials downloaded; resolves with the page and the attempt's root. */
 async function readyExamPage() {
-  const seeded = await signInWithPaper(room)
-  const opened = await openExamPage(browser, front, room, examStorage(room, seeded))
+  const seeded = await signInWithPaper(env.room)
+  const opened = await openExamPage(env.browser, env.front, env.room, examStorage(env.room, seeded))
   await waitOrExplain(opened.page.locator('[data-testid="submit"]:not([disabled])'), opened.lines, 60_000)
   const root = await opened.page.evaluate(() => localStorage.getItem('currentFilePath'))
   const questions = seeded.bundle.examQuestionList
   const question = (subject) => questions.find((entry) => entry.subjectName === subject)
   const folder = (subject) => `${root}\\${subject}\\${question(subject).quNum}`
-  const onDisk = (windowsPath) => join(room.driveRoot, ...windowsPath.replace(':', '').split('\\'))
+  const onDisk = (windowsPath) => join(env.room.driveRoot, ...windowsPath.replace(':', '').split('\\'))
   return { ...opened, root, question, folder, onDisk }
 }
 
@@ -70,9 +53,9 @@ describe('opening the questions of T101', () => {
   it('opens every subject the way it asks for', async () => {
     const exam = await readyExamPage()
     try {
-      room.agent.started.length = 0
+      env.room.agent.started.length = 0
       for (const subject of ['编程题', '程序设计', '网络题', '文字', '图像处理']) await answer(exam, subject)
-      const started = room.agent.started.map(({ path, file, dbName, filepath }) => ({ path, file, dbName, filepath }))
+      const started = env.room.agent.started.map(({ path, file, dbName, filepath }) => ({ path, file, dbName, filepath }))
       const f = exam.folder
       assert.deepEqual(started, [
         { path: 'Dev-C++', file: `${f('编程题')}\\sum.c`, dbName: undefined, filepath: undefined },
@@ -100,7 +83,7 @@ describe('opening the questions of T101', () => {
         ['browserSetting', 'systemSetting', 'mailSetting'],
       )
       // Opening records each question once with the judge.
-      const marked = room.judge.log.find('/exam/auto/judgementForButtonToJson', 'POST').length
+      const marked = env.room.judge.log.find('/exam/auto/judgementForButtonToJson', 'POST').length
       assert.equal(marked, 11)
       assert.equal(await exam.page.locator('[data-testid="answered-count"]').textContent(), '11')
     } finally {
@@ -116,7 +99,7 @@ describe('opening the questions of T101', () => {
       const other = exam.onDisk(exam.folder('表格'))
       await writeFile(join(own, '学生作答.txt'), 'work')
       await writeFile(join(other, '学生作答.txt'), 'work')
-      room.agent.started.length = 0
+      env.room.agent.started.length = 0
 
       await page.locator(`[data-question-id="${exam.question('文字').quId}"]`).click()
       await page.getByRole('button', { name: '重答' }).click()
@@ -130,9 +113,9 @@ describe('opening the questions of T101', () => {
       await assert.rejects(access(join(own, '学生作答.txt')), 'the question\'s own work is gone')
       await access(join(own, '素材.docx'))
       await access(join(other, '学生作答.txt'))
-      await until(() => room.agent.started.length > 0, 'WPS to start')
+      await until(() => env.room.agent.started.length > 0, 'WPS to start')
       assert.deepEqual(
-        room.agent.started.map(({ path, file }) => ({ path, file })),
+        env.room.agent.started.map(({ path, file }) => ({ path, file })),
         [{ path: 'WPS', file: `${exam.folder('文字')}\\素材.docx` }],
       )
     } finally {

@@ -5,55 +5,28 @@
 
 import assert from 'node:assert/strict'
 import { mkdir, writeFile } from 'node:fs/promises'
-import { after, before, describe, it } from 'node:test'
+import { describe, it } from 'node:test'
 
-import { consoleOf, contextWithStorage, launchBrowser, wrapped } from '../support/browser.mjs'
-import { buildShimFront } from '../support/buildShim.mjs'
+import { consoleOf, contextWithStorage, wrapped } from '../support/browser.mjs'
 import { attachDiskFs } from '../support/diskFs.mjs'
-import { examRoomLibrary, startTestExamRoom } from '../support/examRoom.mjs'
-import { startStaticServer } from '../support/staticServer.mjs'
+import { examRoomLibrary } from '../support/examRoom.mjs'
+import { PAGE_WAIT_MS, serverCall, useExamRoomSuite } from '../support/examRoomSuite.mjs'
 
-const PAGE_WAIT_MS = 20_000
 const PAPER = 'P201'
 const TASK = 'T101'
 const ROOT = 'D:\\KSWJ\\2024001\\123456'
 
-const env = {}
+const env = useExamRoomSuite()
 
-before(async () => {
-  env.front = await startStaticServer(await buildShimFront())
-  env.room = await startTestExamRoom({ frontOrigin: env.front.url })
-  env.browser = await launchBrowser()
-})
-
-after(async () => {
-  await env.browser?.close()
-  await env.room?.stop()
-  await env.front?.close()
-})
-
-async function api(path, { method = 'GET', body, token } = {}) {
-  const reply = await fetch(`${env.room.server.url}/admin-api${path}`, {
-    method,
-    headers: {
-      'Content-Type': 'application/json',
-      'tenant-id': '1',
-      ...(token ? { Authorization: `Bearer ${token}` } : {}),
-    },
-    body: body === undefined ? undefined : JSON.stringify(body),
-  })
-  const envelope = await reply.json()
-  assert.equal(envelope.code, 0, `${path}: ${envelope.msg}`)
-  return envelope.data
-}
+/** The room's exam server as the client calls it; resolves with the envelope's data. */
+const api = (path, options) => serverCall(env.room, path, options)
 
 /** A student who took P201 and handed it in: signed in, attempt registered, workspace on disk. */
 async function handedInStudent() {
-  const login = await api('/system/auth/login', { method: 'POST', body: { username: '2024001', password: '123456' } })
+  const login = await api('/system/auth/login', { body: { username: '2024001', password: '123456' } })
   const token = login.accessToken
   const paper = await api(`/exam/qu/getPaper?paperId=${PAPER}`, { token })
   await api('/exam/monitor/stuMonitor', {
-    method: 'POST',
     token,
     body: { stuId: login.userId, paperId: PAPER, taskId: TASK, ip: '10.0.0.8', temporaryId: 'abcdefabcdef0123' },
   })

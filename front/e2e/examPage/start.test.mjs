@@ -5,23 +5,18 @@
 import assert from 'node:assert/strict'
 import { after, before, describe, it } from 'node:test'
 
-import { launchBrowser } from '../support/browser.mjs'
-import { buildShimFront } from '../support/buildShim.mjs'
-import { startTestExamRoom } from '../support/examRoom.mjs'
-import { startStaticServer } from '../support/staticServer.mjs'
+import { startExamRoomSuite } from '../support/examRoomSuite.mjs'
 
 import { STUDENT, examStorage, openExamPage, signInWithPaper, waitOrExplain } from './support/seedExam.mjs'
 
-let front
-let room
-let browser
+const env = {}
 /** Every request of the three doubles in arrival order: "<double> <METHOD|WS> <path>". */
 const arrivals = []
 
 /** One list across the three doubles' logs, so that their relative order shows. */
 function recordArrivals() {
   for (const name of ['server', 'agent', 'judge']) {
-    const log = room[name].log
+    const log = env.room[name].log
     const add = log.add.bind(log)
     log.add = (entry) => {
       const logged = add(entry)
@@ -34,17 +29,11 @@ function recordArrivals() {
 }
 
 before(async () => {
-  front = await startStaticServer(await buildShimFront())
-  room = await startTestExamRoom({ frontOrigin: front.url })
+  Object.assign(env, await startExamRoomSuite())
   recordArrivals()
-  browser = await launchBrowser()
 })
 
-after(async () => {
-  await browser?.close()
-  await room?.stop()
-  await front?.close()
-})
+after(() => env.stop?.())
 
 async function until(check, what) {
   for (let attempt = 0; attempt < 200; attempt++) {
@@ -69,9 +58,9 @@ const examSocketOpenings = () => arrivals.filter((entry) => entry === 'server WS
 
 describe('the start of the exam page for T101', () => {
   it('monitors, registers, downloads, starts and follows the server', async () => {
-    const seeded = await signInWithPaper(room)
+    const seeded = await signInWithPaper(env.room)
     arrivals.length = 0
-    const { context, page, lines } = await openExamPage(browser, front, room, examStorage(room, seeded), {
+    const { context, page, lines } = await openExamPage(env.browser, env.front, env.room, examStorage(env.room, seeded), {
       address: '/examPaper/infoEnter?hostLabel=exam',
     })
     try {
@@ -104,42 +93,42 @@ describe('the start of the exam page for T101', () => {
       ])
       assert.ok(sinceEntry.includes('judge WS /usb'), 'the USB socket')
       assert.ok(sinceEntry.includes('judge WS /file'), 'the file-sharing socket')
-      assert.deepEqual(room.agent.services, { screen: true, key: true })
+      assert.deepEqual(env.room.agent.services, { screen: true, key: true })
 
-      const registration = JSON.parse(Buffer.from(room.server.log.find('/admin-api/exam/monitor/stuMonitor', 'POST')[0].body).toString())
+      const registration = JSON.parse(Buffer.from(env.room.server.log.find('/admin-api/exam/monitor/stuMonitor', 'POST')[0].body).toString())
       assert.deepEqual(registration, {
         stuId: String(seeded.permissionInfo.user.id),
         paperId: String(seeded.bundle.paperId),
         taskId: 'T101',
-        ip: room.agent.ipv4,
+        ip: env.room.agent.ipv4,
         // The entry page made the attempt's id.
         temporaryId: await page.evaluate(() => localStorage.getItem('temporaryId')),
       })
 
       // The clock shows what the server pushes.
       const clock = page.locator('[data-testid="clock"]')
-      room.server.push(STUDENT.username, { time: '01:23:45' })
+      env.room.server.push(STUDENT.username, { time: '01:23:45' })
       await until(async () => (await clock.textContent()) === '01:23:45', 'the pushed clock')
-      room.server.pushFrame(STUDENT.username, 'not a frame')
-      room.server.push(STUDENT.username, { time: '01:23:40' })
+      env.room.server.pushFrame(STUDENT.username, 'not a frame')
+      env.room.server.push(STUDENT.username, { time: '01:23:40' })
       await until(async () => (await clock.textContent()) === '01:23:40', 'the clock after a malformed frame')
 
       // A lost connection is made again, and the pushes come back.
-      room.server.dropSockets(STUDENT.username)
+      env.room.server.dropSockets(STUDENT.username)
       await until(() => examSocketOpenings() === 2, 'the reconnected exam socket')
-      await until(() => room.server.openSockets(STUDENT.username) === 1, 'the open socket')
-      room.server.push(STUDENT.username, { time: '00:59:59' })
+      await until(() => env.room.server.openSockets(STUDENT.username) === 1, 'the open socket')
+      env.room.server.push(STUDENT.username, { time: '00:59:59' })
       await until(async () => (await clock.textContent()) === '00:59:59', 'the clock after the reconnection')
 
       // USB storage: the warning covers the page until the judge reports it gone.
       const overlay = page.locator('[data-test="warning-overlay"]')
-      await until(() => room.judge.signal('usb') === 1, 'the USB socket to take the report')
+      await until(() => env.room.judge.signal('usb') === 1, 'the USB socket to take the report')
       await waitOrExplain(overlay, lines)
       assert.equal(await overlay.locator('h2').textContent(), '警告')
       assert.match(await overlay.textContent(), /U盘/)
       const fullscreen = await page.evaluate(() => window.__KESTROVA_SHIM__.callsOf('window|set_fullscreen').map((call) => call.args.value))
       assert.ok(fullscreen.includes(true))
-      room.judge.signal('usb', true)
+      env.room.judge.signal('usb', true)
       await overlay.waitFor({ state: 'detached' })
     } finally {
       await context.close()

@@ -5,10 +5,7 @@
 import assert from 'node:assert/strict'
 import { after, before, describe, it } from 'node:test'
 
-import { launchBrowser } from '../support/browser.mjs'
-import { buildShimFront } from '../support/buildShim.mjs'
-import { startTestExamRoom } from '../support/examRoom.mjs'
-import { startStaticServer } from '../support/staticServer.mjs'
+import { startExamRoomSuite } from '../support/examRoomSuite.mjs'
 
 import {
   diskTrace,
@@ -34,19 +31,13 @@ import { waitOrExplain } from './support/seedExam.mjs'
 const env = {}
 
 before(async () => {
-  env.front = await startStaticServer(await buildShimFront())
-  env.room = await startTestExamRoom({ frontOrigin: env.front.url })
-  env.browser = await launchBrowser()
+  Object.assign(env, await startExamRoomSuite())
   // The exam clock moves only when a test ticks it: no periodic upload request or end of time
   // arrives on its own.
   env.room.server.clock.pause()
 })
 
-after(async () => {
-  await env.browser?.close()
-  await env.room?.stop()
-  await env.front?.close()
-})
+after(() => env.stop?.())
 
 function clearLogs() {
   for (const double of [env.room.server, env.room.agent, env.room.judge]) {

@@ -5,24 +5,15 @@
 
 import { attachDiskFs } from '../../support/diskFs.mjs'
 import { consoleOf, contextWithStorage, wrapped } from '../../support/browser.mjs'
+import {
+  hostCalls,
+  PAGE_WAIT_MS,
+  serverCall,
+  STUDENT,
+  waitWithConsole,
+} from '../../support/examRoomSuite.mjs'
 
-export const STUDENT = { username: '2024001', password: '123456', school: '星河职业学校' }
-
-async function serverCall(room, path, { method = 'GET', body, token, tenantId } = {}) {
-  const headers = { 'content-type': 'application/json' }
-  if (token) headers.authorization = `Bearer ${token}`
-  if (tenantId !== undefined) headers['tenant-id'] = String(tenantId)
-  const reply = await fetch(`${room.server.url}/admin-api${path}`, {
-    method,
-    headers,
-    body: body === undefined ? undefined : JSON.stringify(body),
-  })
-  const envelope = await reply.json()
-  if (envelope.code !== 0 && envelope.code !== 200) {
-    throw new Error(`${method} ${path}: ${envelope.code} ${envelope.msg}`)
-  }
-  return envelope.data
-}
+export { hostCalls, STUDENT }
 
 /** Signs `student` in and loads the bundle of `taskId`; resolves with everything to store. */
 export async function signInWithPaper(room, { taskId = 'T101', student = STUDENT } = {}) {
@@ -31,7 +22,6 @@ export async function signInWithPaper(room, { taskId = 'T101', student = STUDENT
     `/system/tenant/get-id-by-name?name=${encodeURIComponent(student.school)}`,
   )
   const tokens = await serverCall(room, '/system/auth/login', {
-    method: 'POST',
     tenantId,
     body: { username: student.username, password: student.password },
   })
@@ -97,14 +87,7 @@ export async function openExamPage(
   return { context, page, lines, disk }
 }
 
-/** The host calls of one command the page made so far (their arguments). */
-export function hostCalls(page, command) {
-  return page.evaluate((name) => window.__KESTROVA_SHIM__.callsOf(name).map((call) => call.args), command)
-}
-
 /** Waits for `locator`, adding the page's console to the failure. */
-export async function waitOrExplain(locator, lines, timeout = 20_000) {
-  await locator.waitFor({ timeout }).catch((error) => {
-    throw new Error(`${error.message}\nconsole:\n${lines.join('\n')}`, { cause: error })
-  })
+export function waitOrExplain(locator, lines, timeout = PAGE_WAIT_MS) {
+  return waitWithConsole(locator.waitFor({ timeout }), lines)
 }

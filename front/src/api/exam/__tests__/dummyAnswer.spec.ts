@@ -1,9 +1,7 @@
 // @vitest-environment node
-import { createPinia, setActivePinia } from 'pinia'
-import { afterAll, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest'
+import { describe, expect, it, vi } from 'vitest'
 
 import type * as HostModule from '@/host'
-import { useCache } from '@/hooks/web/useCache'
 
 import type { DummySubject } from '../dummyAnswer'
 import {
@@ -14,9 +12,8 @@ import {
   postDummyAnswer,
   WrongQuestionError,
 } from '../dummyAnswer'
-import * as judge from '../judge'
-import type { ExamRoom } from './examRoom'
-import { bodyText, MemoryStorage, startRoom } from './examRoom'
+import { bodyText } from './examRoom'
+import { EDGE_QUESTION, MAIL_QUESTION, seedExamPage, useJudgeRoom } from './judgeRoom'
 
 const PASSWORD = 'dummy-pass'
 vi.mock('@/host', async (importOriginal) => ({
@@ -24,9 +21,6 @@ vi.mock('@/host', async (importOriginal) => ({
   hostSetting: (key: string) => (key === 'judgePassword' ? PASSWORD : undefined),
 }))
 
-// Question ids of the exam room's paper P201, whose judge checks them.
-const EDGE_QUESTION = '201012'
-const MAIL_QUESTION = '201014'
 const PAPER = [
   { quId: '201001', subjectName: '选择题' },
   { quId: EDGE_QUESTION, subjectName: 'windows网络设置' },
@@ -36,36 +30,16 @@ const WORKSPACE = 'D:\\KSWJ\\2024001\\345678'
 
 /** Storage as the exam page leaves it with `questionId` shown. */
 function seed(questionId: string, quNum: string, extra: Record<string, string> = {}): void {
-  const items: Record<string, string> = {
-    selectedPaper: 'P201',
+  seedExamPage({
     examQuestionList: JSON.stringify(PAPER),
     currentQuestionId: questionId,
     currentFilePath: WORKSPACE,
     currentQuestionQuNum: quNum,
-    examServerName: '星河职业学校',
     ...extra,
-  }
-  for (const [key, value] of Object.entries(items)) localStorage.setItem(key, value)
-  useCache().wsCache.set('user', { permissions: [], roles: [], user: { id: 7 }, menus: [] })
+  })
 }
 
-let room: ExamRoom
-
-beforeAll(async () => {
-  room = await startRoom(PASSWORD)
-  judge.judgeClient.defaults.baseURL = room.judge.url
-})
-afterAll(async () => {
-  await room.stop()
-})
-beforeEach(() => {
-  const storage = new MemoryStorage()
-  vi.stubGlobal('localStorage', storage)
-  vi.stubGlobal('window', { localStorage: storage, sessionStorage: new MemoryStorage() })
-  setActivePinia(createPinia())
-  room.judge.log.clear()
-  vi.spyOn(console, 'error').mockImplementation(() => undefined)
-})
+const suite = useJudgeRoom(PASSWORD)
 
 describe('the answer request built from storage', () => {
   it.each([
@@ -144,7 +118,7 @@ describe('posting an answer to the local judge', () => {
   ] as const)('posts a %s answer to its operation', async (subject: DummySubject, questionId, path) => {
     seed(questionId, '2', { temporaryId: 'fedcba9876543210' })
     const request = await postDummyAnswer(subject, 'key', false)
-    const logged = room.judge.log.find(path)
+    const logged = suite.room.judge.log.find(path)
     expect(logged).toHaveLength(1)
     expect(JSON.parse(bodyText(logged[0]!))).toEqual(request)
     expect(request).toMatchObject({ edgeAnswerValues: 'false', temporaryId: 'fedcba9876543210' })
@@ -155,12 +129,12 @@ describe('posting an answer to the local judge', () => {
     await expect(postDummyAnswer('windows网络设置', 'maskDisplay', true)).rejects.toThrow(
       WrongQuestionError,
     )
-    expect(room.judge.log.all()).toEqual([])
+    expect(suite.room.judge.log.all()).toEqual([])
   })
 
   it('rejects with a clear error when the judge refuses the answer', async () => {
     seed(EDGE_QUESTION, '2')
-    const judgeFaults = (room.judge as unknown as { faults: { add(rule: object): number } }).faults
+    const judgeFaults = (suite.room.judge as unknown as { faults: { add(rule: object): number } }).faults
     judgeFaults.add({
       path: '/exam/auto/judgementForEdgeDummyToJson',
       action: { kind: 'status', status: 500 },
@@ -173,7 +147,7 @@ describe('posting an answer to the local judge', () => {
 
   it('reports a judge that does not answer', async () => {
     seed(EDGE_QUESTION, '2')
-    const judgeFaults = (room.judge as unknown as { faults: { add(rule: object): number } }).faults
+    const judgeFaults = (suite.room.judge as unknown as { faults: { add(rule: object): number } }).faults
     judgeFaults.add({ path: '/exam/auto/judgementForEdgeDummyToJson', action: { kind: 'hang' }, times: 1 })
     vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] })
     try {

@@ -1,13 +1,10 @@
 // @vitest-environment node
-import { createPinia, setActivePinia } from 'pinia'
-import { afterAll, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest'
+import { beforeEach, describe, expect, it, vi } from 'vitest'
 
 import { DummyAnswerPostError, WrongQuestionError } from '@/api/exam/dummyAnswer'
-import * as judge from '@/api/exam/judge'
-import type { ExamRoom } from '@/api/exam/__tests__/examRoom'
-import { bodyText, MemoryStorage, startRoom } from '@/api/exam/__tests__/examRoom'
+import { bodyText } from '@/api/exam/__tests__/examRoom'
+import { EDGE_QUESTION, MAIL_QUESTION, seedExamPage, useJudgeRoom } from '@/api/exam/__tests__/judgeRoom'
 import type * as HostModule from '@/host'
-import { useCache } from '@/hooks/web/useCache'
 
 import { recordInOrder, updateEmailSetting } from '../answerRecorder'
 
@@ -18,8 +15,6 @@ vi.mock('@/host', async (importOriginal) => ({
 }))
 
 // The exam room's paper P201: its browser and mail questions.
-const EDGE_QUESTION = '201012'
-const MAIL_QUESTION = '201014'
 const PAPER = [
   { quId: EDGE_QUESTION, subjectName: 'windows网络设置' },
   { quId: MAIL_QUESTION, subjectName: '邮箱' },
@@ -40,41 +35,24 @@ interface AnswerStore {
   ): Promise<Array<{ answers: Record<string, unknown>; history: Array<{ key: string; value: unknown }> }>>
 }
 
-let room: ExamRoom
+const suite = useJudgeRoom(PASSWORD)
 
 function seed(questionId: string): void {
-  const items: Record<string, string> = {
-    selectedPaper: 'P201',
+  seedExamPage({
     examQuestionList: JSON.stringify(PAPER),
     currentQuestionId: questionId,
     currentFilePath: WORKSPACE,
     currentQuestionQuNum: '14',
-    examServerName: '星河职业学校',
     temporaryId: 'fedcba9876543210',
-  }
-  for (const [key, value] of Object.entries(items)) localStorage.setItem(key, value)
-  useCache().wsCache.set('user', { permissions: [], roles: [], user: { id: 7 }, menus: [] })
+  })
 }
 
-const posted = () => room.judge.log.find(POST_PATH, 'POST').map((entry) => JSON.parse(bodyText(entry)))
-const faults = () => (room.judge as unknown as { faults: FaultBook }).faults
-const store = () => (room.judge as unknown as { store: AnswerStore }).store
+const posted = () => suite.room.judge.log.find(POST_PATH, 'POST').map((entry) => JSON.parse(bodyText(entry)))
+const faults = () => (suite.room.judge as unknown as { faults: FaultBook }).faults
+const store = () => (suite.room.judge as unknown as { store: AnswerStore }).store
 
-beforeAll(async () => {
-  room = await startRoom(PASSWORD)
-  judge.judgeClient.defaults.baseURL = room.judge.url
-})
-afterAll(async () => {
-  await room.stop()
-})
 beforeEach(() => {
-  const storage = new MemoryStorage()
-  vi.stubGlobal('localStorage', storage)
-  vi.stubGlobal('window', { localStorage: storage, sessionStorage: new MemoryStorage() })
-  setActivePinia(createPinia())
-  room.judge.log.clear()
   faults().clear()
-  vi.spyOn(console, 'error').mockImplementation(() => undefined)
   vi.spyOn(console, 'info').mockImplementation(() => undefined)
 })
 
@@ -106,7 +84,7 @@ describe('recording a mail answer', () => {
     await expect(
       updateEmailSetting('测试', { category: 'common', key: 'weather', value: true }),
     ).rejects.toBeInstanceOf(WrongQuestionError)
-    expect(room.judge.log.all()).toEqual([])
+    expect(suite.room.judge.log.all()).toEqual([])
   })
 })
 

@@ -13,6 +13,7 @@ import {
 } from '@/views/examPaper/workspace/workspaceFolder'
 
 import type { ExamPageState } from '../page/examPageState'
+import { generateRandomCode } from '../page/fourDigitCode'
 
 import { enterAnswerView } from './answerViewWindow'
 import { pageWorkspaceRoot } from './examIdentity'
@@ -20,11 +21,6 @@ import { TEXT } from './navTexts'
 import { openMaterial, openSimulatedWindow, workFiles } from './questionOpener'
 
 export const RESET_SECONDS = 20
-
-/** A random whole number from 1000 to 9999, as text. */
-export function fourDigitCode(): string {
-  return String(1000 + Math.floor(Math.random() * 9000))
-}
 
 /** Empties the question's folder, downloads its materials again and reopens it. */
 export async function resetQuestion(state: ExamPageState, question: ExamQuestion): Promise<void> {
@@ -82,7 +78,7 @@ export function useQuestionReset(state: ExamPageState, current: () => ExamQuesti
 
   function handleRefresh(): void {
     stopTimers()
-    code.value = fourDigitCode()
+    code.value = generateRandomCode()
     typedCode.value = ''
     secondsLeft.value = RESET_SECONDS
     visible.value = true

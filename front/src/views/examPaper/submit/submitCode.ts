@@ -1,4 +1,4 @@
-// The four-digit code a student types before a final step, and the input that shows it.
+// The input that shows the four-digit code a student types before handing in.
 
 import { ElInput } from 'element-plus'
 import 'element-plus/theme-chalk/el-input.css'
@@ -6,11 +6,6 @@ import { h } from 'vue'
 import type { Ref, VNode } from 'vue'
 
 import { SUBMIT_TEXT } from './submitTexts'
-
-/** A random whole number from 1000 to 9999, as text. */
-export function generateRandomCode(random: () => number = Math.random): string {
-  return String(1000 + Math.floor(random() * 9000))
-}
 
 /** The prompt and an input with the code at its right end; disabled while `disabled` is set. */
 export function codeInputMessage(code: string, typed: Ref<string>, disabled: Ref<boolean>): () => VNode {

@@ -14,10 +14,11 @@ import { useExamStore } from '@/store/modules/exam'
 import { leaveAnswerView } from '@/views/examPaper/nav/answerViewWindow'
 
 import type { ExamPageState } from '../page/examPageState'
+import { generateRandomCode } from '../page/fourDigitCode'
+import { showLoadingMask } from '../page/loadingMask'
 
-import { showLoadingMask } from './loadingMask'
 import { stopScreenService } from './stopScreenService'
-import { codeInputMessage, generateRandomCode } from './submitCode'
+import { codeInputMessage } from './submitCode'
 import { ArchiveStepError, createSubmissionMachine } from './submissionMachine'
 import type { HandInOutcome, SubmissionPorts } from './submissionMachine'
 import { createSubmissionPorts } from './submissionPorts'

@@ -3,60 +3,8 @@ import { beforeEach, describe, expect, it, vi } from 'vitest'
 
 import { useExamStore } from '@/store/modules/exam'
 
-import { candidatePhoto } from '../candidatePhoto'
-import { candidateRows } from '../candidateRows'
 import { passwordMatches, passwordRequired } from '../examPasswordPrompt'
 import { prepareEntry } from '../prepareEntry'
-
-const CARD = {
-  nickName: '张三',
-  schoolName: '星河职业学校',
-  batch: '第一场',
-  userName: '2024001',
-  sfz: '110101200501011234',
-  taskName: '期末考试',
-  paperScore: 100,
-  queNum: 12,
-  answerTime: '90分钟',
-  sex: '1',
-}
-
-describe('candidateRows', () => {
-  it('lists the card in its fixed order, the session third', () => {
-    expect(candidateRows(CARD)).toEqual([
-      { label: '姓名', value: '张三' },
-      { label: '学校', value: '星河职业学校' },
-      { label: '考试场次', value: '第一场' },
-      { label: '准考证号', value: '2024001' },
-      { label: '身份证号', value: '110101200501011234' },
-      { label: '试卷名称', value: '期末考试' },
-      { label: '试卷总分', value: '100' },
-      { label: '题目数量', value: '12' },
-      { label: '考试时长', value: '90分钟' },
-    ])
-  })
-
-  it.each([[''], [undefined]])('leaves the session out when it is %j', (batch) => {
-    const labels = candidateRows({ ...CARD, batch }).map((row) => row.label)
-    expect(labels).not.toContain('考试场次')
-    expect(labels).toHaveLength(8)
-  })
-
-  it('shows an empty card (a stored list) as empty rows', () => {
-    expect(candidateRows([]).every((row) => row.value === '')).toBe(true)
-  })
-})
-
-describe('candidatePhoto', () => {
-  it.each([
-    ['http://x/a.png', '0', 'http://x/a.png'],
-    ['', '0', 'female'],
-    [undefined, '1', 'male'],
-    ['', undefined, 'male'],
-  ])('avatar %j, sex %j: %s', (avatar, sex, expected) => {
-    expect(candidatePhoto(avatar, sex)).toContain(expected)
-  })
-})
 
 describe('the exam password rule', () => {
   it.each([

@@ -1,6 +1,6 @@
 // The candidate's photo: the signed-in user's avatar, else a built-in picture by sex.
-import femaleUrl from './assets/candidate-female.svg'
-import maleUrl from './assets/candidate-male.svg'
+import femaleUrl from './photos/female.svg'
+import maleUrl from './photos/male.svg'
 
 /** "0" is the female picture; anything else the male one. */
 export function builtInPhoto(sex: unknown): string {

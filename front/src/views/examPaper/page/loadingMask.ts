@@ -1,9 +1,8 @@
-// The locked full-screen mask shown while the answers are put together.
-
+// The locked full-screen mask the exam page shows over its long steps.
 import { ElLoading } from 'element-plus'
-import 'element-plus/theme-chalk/el-loading.css'
+import 'element-plus/es/components/loading/style/css'
 
-const MASK_BACKGROUND = 'rgba(34, 112, 195, 1)'
+export const MASK_BACKGROUND = 'rgba(34, 112, 195, 1)'
 
 export interface LoadingMask {
   close(): void
