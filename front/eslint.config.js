@@ -11,7 +11,7 @@ export default defineConfigWithVueTs(
   {
     name: 'kestrova/ignores',
     // dist-shim: the test build of the browser tests; test-results: their screenshots.
-    ignores: ['dist/**', 'dist-shim/**', 'test-results/**', 'coverage/**', 'node_modules/**'],
+    ignores: ['dist/**', 'dist-shim*/**', 'test-results/**', 'coverage/**', 'node_modules/**'],
   },
   js.configs.recommended,
   pluginVue.configs['flat/recommended'],

@@ -1,14 +1,42 @@
 import { fileURLToPath, URL } from 'node:url'
 
 import vue from '@vitejs/plugin-vue'
+import type { Plugin } from 'vite'
 import { defineConfig } from 'vite'
+
+/**
+ * Every window's text is set in the bundled body font, which the browser would request only once
+ * the first page is laid out; a preload link in the entry page fetches it alongside the scripts.
+ */
+function preloadBodyFonts(): Plugin {
+  return {
+    name: 'kestrova-preload-body-fonts',
+    apply: 'build',
+    transformIndexHtml: {
+      order: 'post',
+      handler(_html, { bundle }) {
+        const fonts = Object.values(bundle ?? {}).filter(
+          (file) =>
+            file.type === 'asset' &&
+            file.fileName.endsWith('.woff2') &&
+            file.originalFileNames.some((name) => name.startsWith('src/assets/fonts/')),
+        )
+        return fonts.map((font) => ({
+          tag: 'link',
+          attrs: { rel: 'preload', as: 'font', type: 'font/woff2', crossorigin: '', href: `/${font.fileName}` },
+          injectTo: 'head' as const,
+        }))
+      },
+    },
+  }
+}
 
 // The host serves dist/ from a store compiled into its executable at app://localhost/, so every
 // emitted file must sit at a fixed place under that root: the entry page and the public files at
 // the top, everything Vite produces under assets/ with content hashes.
 export default defineConfig({
   base: '/',
-  plugins: [vue()],
+  plugins: [vue(), preloadBodyFonts()],
   resolve: {
     alias: {
       '@': fileURLToPath(new URL('./src', import.meta.url)),

@@ -91,7 +91,9 @@ describe('the main window', () => {
     server.clear()
     const { context, page, lines, scripts } = await openWindow({ fullServerIP: server.url }, '/login')
     await expectSignInPage(page, lines)
-    assert.equal(server.log.length, 0, 'no server call without a sign-in')
+    // Without a sign-in the boot calls nothing; the sign-in page itself asks for its login form.
+    const paths = server.log.map((entry) => entry.path)
+    assert.deepEqual(paths, ['/admin-api/system/auth/login_config'], 'no other server call without a sign-in')
     const loaded = scripts.join('\n')
     assert.ok(scripts.some((path) => /\/assets\/zh-CN-[\w-]+\.js$/.test(path)), loaded)
     assert.ok(!scripts.some((path) => /\/assets\/(Layout|en)-[\w-]+\.js$/.test(path)), loaded)

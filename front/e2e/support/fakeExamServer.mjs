@@ -42,6 +42,9 @@ export async function startFakeExamServer() {
       case 'GET /admin-api/system/auth/get-permission-info':
         reply(response, permissionInfo)
         return
+      case 'GET /admin-api/system/auth/login_config':
+        reply(response, { value: '2' })
+        return
       case 'GET /admin-api/system/dict-data/simple-list':
         reply(response, [])
         return

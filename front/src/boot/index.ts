@@ -1,7 +1,6 @@
 // The boot of one window. Every window (the main window `login` and each window opened later)
 // loads the same page and runs these steps in this order.
 
-import { Icon } from '@iconify/vue'
 import type { App } from 'vue'
 import { createApp } from 'vue'
 
@@ -19,8 +18,10 @@ import { WindowManager } from '@/utils/windowManager'
 
 import { printBanner } from './banner'
 import { setupElementPlus } from './elementPlus'
+import { LazyIcon } from './iconComponent'
 import { awaitFirstNavigation, MAIN_WINDOW_LABEL, MAIN_WINDOW_SERVER_WAIT_MS, startAtSignIn } from './mainWindow'
 import { mountedFocus } from './mountedFocus'
+import { prefetchSignInPage } from './signInPage'
 
 export interface BootOptions {
   /** Where the root component mounts; the page's element "app" by default. */
@@ -37,17 +38,21 @@ export function prepareBoot(): void {
 
 export async function bootApp(options: BootOptions = {}): Promise<App> {
   const serverWaitMs = options.serverWaitMs ?? MAIN_WINDOW_SERVER_WAIT_MS
+  const { label } = getCurrentWindow()
   const app = createApp(App_)
-  await setupI18n(app, store)
+  // The language's request goes out first; the main window, which always ends at sign-in, then
+  // fetches that page alongside the language and the first navigation rather than after them.
+  const i18nInstalled = setupI18n(app, store)
+  if (label === MAIN_WINDOW_LABEL) prefetchSignInPage()
+  await i18nInstalled
   setupStore(app)
-  app.component('Icon', Icon)
+  app.component('Icon', LazyIcon)
   setupElementPlus(app)
   installGuards(router)
   setupRouter(app)
   setupPermissionDirectives(app)
   app.directive('mountedFocus', mountedFocus)
 
-  const { label } = getCurrentWindow()
   await awaitFirstNavigation(router, label, serverWaitMs)
   if (label === MAIN_WINDOW_LABEL) await startAtSignIn(router, serverWaitMs)
 
