@@ -103,11 +103,22 @@ describe('configuring the server', () => {
     })
     await page.locator('[data-test="open-server-dialog"]').click()
     await page.locator('input[data-test="server-address"]').fill('localhost:48080')
+    // The page reloads 10 ms after the toast, so it is noted as it appears, across the reload.
+    await page.evaluate(() => {
+      new MutationObserver(() => {
+        for (const message of document.querySelectorAll('.el-message--error')) {
+          sessionStorage.setItem('__errorToast', message.textContent ?? '')
+        }
+      }).observe(document.body, { childList: true, subtree: true })
+    })
     const reloaded = page.waitForEvent('load')
     await page.locator('[data-test="save-server"]').click()
-    await page.locator('.el-message--error', { hasText: '获取学校名称失败，请手动设置' }).waitFor()
     await reloaded
     await page.locator('[data-test="login-page"]').waitFor()
+    assert.match(
+      (await page.evaluate(() => sessionStorage.getItem('__errorToast'))) ?? '',
+      /获取学校名称失败，请手动设置/,
+    )
     assert.deepEqual(await storageOf(page, ADDRESS_KEYS), {
       serverIP: 'localhost:48080',
       fullServerIP: 'http://localhost:48080',
