@@ -34,7 +34,16 @@ export async function startExamRoom(options = {}) {
   const { startExamRoom: start } = await examRoomLibrary();
   const driveRoot = await mkdtemp(join(tmpdir(), 'kestrova-drives-'));
   const storageDir = await mkdtemp(join(tmpdir(), 'kestrova-uploads-'));
-  const room = await start({ driveRoot, storageDir, judgePassword: TEST_JUDGE_PASSWORD, ...options });
+  const removeFolders = () =>
+    Promise.all([driveRoot, storageDir].map((folder) => rm(folder, { recursive: true, force: true })));
+  let room;
+  try {
+    room = await start({ driveRoot, storageDir, judgePassword: TEST_JUDGE_PASSWORD, ...options });
+  } catch (error) {
+    // A caller may retry while another suite holds the fixed ports: leave no folders behind.
+    await removeFolders();
+    throw error;
+  }
   return {
     room,
     driveRoot,
@@ -42,8 +51,7 @@ export async function startExamRoom(options = {}) {
     settings: { judgePassword: room.judgePassword, driveRoot },
     async stop() {
       await room.stop();
-      await rm(driveRoot, { recursive: true, force: true });
-      await rm(storageDir, { recursive: true, force: true });
+      await removeFolders();
     },
   };
 }

@@ -1,4 +1,4 @@
-// The exam room's judge for specs of the answer posts: started once per spec file with the judge
+// The exam room's judge for tests of the answer posts: started once per test file with the judge
 // client pointed at it, and before each test a fresh storage, store and judge log.
 
 import { createPinia, setActivePinia } from 'pinia'
@@ -20,8 +20,8 @@ export interface JudgeRoomSuite {
 }
 
 /**
- * Registers the hooks of the calling spec file: the room with `judgePassword` (the spec mocks the
- * host setting to it), a storage and store of its own for every test, the judge log cleared and
+ * Registers the hooks of the calling test file: the room with `judgePassword` (the test file mocks
+ * the host setting to it), a storage and store of its own for every test, the judge log cleared and
  * console errors kept out of the output.
  */
 export function useJudgeRoom(judgePassword: string): JudgeRoomSuite {

@@ -1,5 +1,5 @@
 // What the tests of the practice pages' logic stand on: a fresh store, the host shim as the home
-// window, a router that only records where it was sent, confirm boxes answered yes (the spec file
+// window, a router that only records where it was sent, confirm boxes answered yes (the test file
 // mocks '@/views/index/confirmBox'), and a small paper as the server sends it.
 
 import { createPinia, setActivePinia } from 'pinia'
@@ -15,7 +15,7 @@ export interface PracticeTestBed {
   router: { push: ReturnType<typeof vi.fn> }
 }
 
-/** Registers the hooks of the calling spec file; the bed's fields are fresh in every test. */
+/** Registers the hooks of the calling test file; the bed's fields are fresh in every test. */
 export function usePracticeTestBed(): PracticeTestBed {
   const bed = {} as PracticeTestBed
   beforeEach(() => {
