@@ -1,0 +1,2 @@
+export { default as Vue3Verify } from './Verify.vue'
+export type { CaptchaType } from './captchaReply'
