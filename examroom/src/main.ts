@@ -1,5 +1,6 @@
 import { ArgsError, parseStartArgs, USAGE } from './cli/args.js';
 import { CONSOLE_HELP, startConsole } from './cli/console.js';
+import { describeConsoleAccounts } from './console/accounts.js';
 import { describeLogin } from './data/people.js';
 import { startExamRoom } from './index.js';
 
@@ -31,6 +32,9 @@ async function main(): Promise<void> {
     ...catalogue.studentsOf(catalogue.tenants[0]!.id).map((s) => `  ${describeLogin(args.loginMode, s)}`),
     `  debug school "${catalogue.tenants[1]!.name}": ${catalogue.studentsOf(catalogue.tenants[1]!.id).map((s) => describeLogin(args.loginMode, s)).join('; ')}`,
     `  forced-logout administrator password: ${catalogue.adminPassword}`,
+    '',
+    `Console accounts (school "${catalogue.tenants[0]!.name}"; user name and password under every login mode):`,
+    ...describeConsoleAccounts(),
     '',
     'Tasks: 正式考试 T101 (all question types, monitoring on, exam password 8888), 练习任务 T102 (two papers),',
     '       冲刺任务 T103, 自主训练 T104–T107; the wrong-answer book holds entries for 2024001.',

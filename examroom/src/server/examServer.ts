@@ -2,6 +2,9 @@ import fs from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import type { Catalogue } from '../data/catalogue.js';
+import { consoleRoutes } from '../console/routes/index.js';
+import { ConsoleState } from '../console/state.js';
+import type { ConsoleSettings } from '../console/settings.js';
 import { DEFAULT_ALLOWED_ORIGINS } from '../http/cors.js';
 import { HttpDouble } from '../http/double.js';
 import { DoubleFacade } from '../http/doubleFacade.js';
@@ -31,6 +34,8 @@ export interface ExamServerOptions {
   loginMode?: string;
   singleSession?: boolean;
   sessionTimes?: SessionTimes;
+  /** The console's switches (captcha, upload limit); defaults otherwise. */
+  consoleSettings?: Partial<ConsoleSettings>;
 }
 
 /** Names an attempt: its id, or a student's user name (that student's latest attempt). */
@@ -59,6 +64,7 @@ export class ExamServer extends DoubleFacade {
       time,
       settings: { loginMode: options.loginMode ?? '2', singleSession: options.singleSession ?? false },
       storageDir,
+      console: new ConsoleState(options.catalogue, options.consoleSettings),
       baseUrl: () => server.double.url,
     };
     const server = new ExamServer(state);
@@ -66,7 +72,7 @@ export class ExamServer extends DoubleFacade {
       name: 'exam server',
       port: options.port ?? EXAM_SERVER_PORT,
       cors: { allowedOrigins, allowedHeaders: SERVER_CORS_HEADERS, allowedMethods: ['GET', 'POST', 'PUT', 'DELETE', 'OPTIONS'] },
-      routes: [...authRoutes(state), ...listRoutes(state), ...examRoutes(state), ...fileRoutes(state)],
+      routes: [...authRoutes(state), ...listRoutes(state), ...examRoutes(state), ...fileRoutes(state), ...consoleRoutes(state)],
       errorReply: envelopeErrorReply,
       controlRoutes: serverControlRoutes(server),
       upgrade: (req, socket, head) => {

@@ -1,4 +1,5 @@
 import type { Catalogue } from '../data/catalogue.js';
+import type { ConsoleState } from '../console/state.js';
 import type { Student, Tenant } from '../data/types.js';
 import type { RequestContext } from '../http/types.js';
 import type { AttemptBook } from './attempts.js';
@@ -25,6 +26,8 @@ export interface ServerState {
   time: ExamTime;
   settings: ServerSettings;
   storageDir: string;
+  /** The admin console's tables, accounts and services. */
+  console: ConsoleState;
   baseUrl(): string;
 }
 

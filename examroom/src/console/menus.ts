@@ -1,0 +1,58 @@
+import type { MenuNode } from '../data/types.js';
+import { hasPermission } from './accounts.js';
+
+/** A console menu entry; a page that names a permission is left out for users without it. */
+export interface ConsoleMenu extends Omit<MenuNode, 'children'> {
+  requires?: string;
+  children?: ConsoleMenu[];
+}
+
+function group(id: number, name: string, path: string, icon: string, children: ConsoleMenu[]): ConsoleMenu {
+  return { id, parentId: 0, name, path, component: null, componentName: null, icon, visible: true, keepAlive: false, alwaysShow: true, children };
+}
+
+function page(id: number, parentId: number, name: string, path: string, component: string, componentName: string | null, icon: string, requires?: string): ConsoleMenu {
+  return { id, parentId, name, path, component, componentName, icon, visible: true, keepAlive: false, alwaysShow: true, ...(requires ? { requires } : {}) };
+}
+
+/**
+ * The console's menu tree: each page names its component below src/views and its route name.
+ * Every area of the console adds its pages here. Route paths are the group's path and the page's.
+ */
+export const CONSOLE_MENUS: ConsoleMenu[] = [
+  group(1, '系统管理', '/system', 'ep:tools', [
+    page(104, 1, '岗位管理', 'post', 'system/post/index', 'SystemPost', 'ep:postcard', 'system:post:query'),
+  ]),
+  group(2, '仪表盘', '/dashboard', 'ep:odometer', [
+    page(201, 2, '工作台', 'workplace', 'Home/Index', 'Home', 'ep:monitor'),
+    page(202, 2, '分析页', 'analysis', 'Home/Index2', 'Home2', 'ep:data-analysis'),
+  ]),
+  group(3, '登录页', '/sign-in', 'ep:user', [
+    page(301, 3, '控制台登录', 'login', 'Login old/Login', 'Login', 'ep:key'),
+    page(302, 3, '社交登录', 'social-login', 'Login old/SocialLogin', 'SocialLogin', 'ep:connection'),
+  ]),
+  group(4, '异常页', '/exception', 'ep:warning', [
+    page(401, 4, '403', '403', 'exception/403', 'Exception403', 'ep:lock'),
+    page(402, 4, '404', '404', 'exception/404', 'Exception404', 'ep:question-filled'),
+  ]),
+  group(5, '报表管理', '/report', 'ep:histogram', [
+    page(501, 5, '大屏设计器', 'goview', 'report/goview/index', 'GoView', 'ep:data-board'),
+    page(502, 5, '报表设计器', 'jmreport', 'report/jmreport/index', 'JimuReport', 'ep:document'),
+  ]),
+];
+
+/** The menu tree a user sees: pages they may open, groups that keep at least one page. */
+export function menusFor(permissions: readonly string[], menus: readonly ConsoleMenu[] = CONSOLE_MENUS): MenuNode[] {
+  const out: MenuNode[] = [];
+  for (const { requires, children, ...node } of menus) {
+    if (requires && !hasPermission(permissions, requires)) continue;
+    if (children) {
+      const kept = menusFor(permissions, children);
+      if (kept.length === 0) continue;
+      out.push({ ...node, children: kept });
+    } else {
+      out.push({ ...node });
+    }
+  }
+  return out;
+}

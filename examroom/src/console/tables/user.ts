@@ -1,0 +1,55 @@
+import type { Student } from '../../data/types.js';
+import type { ConsoleAccount } from '../accounts.js';
+import type { Row, TableDescriptor } from '../types.js';
+
+/** Users besides the sign-in accounts, so that pickers and lists have some choice. */
+const STAFF: Array<Omit<Row, 'id'> & { id: number }> = [
+  { id: 4, username: 'liwei', nickname: '李伟', deptId: 104, postIds: [7], sex: 1, mobile: '13800000004', email: 'liwei@xinghe.edu.cn', status: 0 },
+  { id: 5, username: 'zhaomin', nickname: '赵敏', deptId: 101, postIds: [11], sex: 2, mobile: '13800000005', email: 'zhaomin@xinghe.edu.cn', status: 0 },
+  { id: 6, username: 'sunhao', nickname: '孙浩', deptId: 105, postIds: [10], sex: 1, mobile: '13800000006', email: 'sunhao@xinghe.edu.cn', status: 0 },
+  { id: 7, username: 'zhoujie', nickname: '周洁', deptId: 106, postIds: [22], sex: 2, mobile: '13800000007', email: '', status: 1 },
+];
+
+const USER_FIELDS: TableDescriptor['fields'] = [
+  { name: 'username', label: '用户名称', type: 'text', required: '用户名称不能为空', unique: '用户账号已经存在' },
+  { name: 'nickname', label: '用户昵称', type: 'text', required: '用户昵称不能为空' },
+  { name: 'deptId', label: '部门', type: 'number' },
+  { name: 'postIds', label: '岗位', type: 'list', defaultValue: [] },
+  { name: 'email', label: '邮箱', type: 'text' },
+  { name: 'mobile', label: '手机号码', type: 'text', unique: '手机号已经存在' },
+  { name: 'sex', label: '用户性别', type: 'dict', dict: 'system_user_sex' },
+  { name: 'avatar', label: '头像', type: 'text', noExport: true },
+  { name: 'status', label: '状态', type: 'dict', dict: 'common_status', defaultValue: 0 },
+  { name: 'remark', label: '备注', type: 'text' },
+];
+
+/** The user table: the console accounts, the students and a few more staff. */
+export function userTable(accounts: readonly ConsoleAccount[], students: readonly Student[]): TableDescriptor {
+  return {
+    prefix: '/system/user',
+    noun: '用户',
+    exportName: '用户数据',
+    fields: USER_FIELDS,
+    filters: [
+      { name: 'username', kind: 'contains' },
+      { name: 'mobile', kind: 'contains' },
+      { name: 'status', kind: 'equal' },
+      { name: 'deptId', kind: 'equal' },
+      { name: 'createTime', kind: 'range' },
+    ],
+    actions: ['page', 'simple-list', 'list-all-simple', 'get', 'create', 'update', 'delete', 'update-status', 'export'],
+    simpleFields: ['id', 'nickname'],
+    order: (a, b) => a.id - b.id,
+    rows: () => [
+      ...accounts.map((a) => ({
+        id: a.id, username: a.username, nickname: a.nickname, deptId: a.deptId, postIds: [...a.postIds], sex: a.sex,
+        mobile: a.mobile, email: a.email, avatar: '', status: 0, remark: a.roles.map((r) => r.name).join(','),
+      })),
+      ...STAFF.map((s) => ({ ...s, avatar: '', remark: '' })),
+      ...students.map((s) => ({
+        id: s.id, username: s.username, nickname: s.nickname, deptId: s.deptId, postIds: [], sex: s.sex === '1' ? 1 : 2,
+        mobile: '', email: '', avatar: '', status: 0, remark: '学生',
+      })),
+    ],
+  };
+}
