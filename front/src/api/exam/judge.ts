@@ -57,6 +57,22 @@ async function judgePost(path: string, body: unknown): Promise<unknown> {
   return dataOf((await judgeClient.post(path, body)).data)
 }
 
+/** What the judge's `data` says once it has written a record. */
+export const JUDGE_RECORDED = 'success'
+
+/**
+ * Posts a record and resolves only when the judge's reply says it was written: the judge also
+ * answers a refused record with status 200 (and a message), so the status alone proves nothing.
+ */
+async function judgeRecord(path: string, body: unknown): Promise<void> {
+  const reply: unknown = (await judgeClient.post(path, body)).data
+  if (dataOf(reply) === JUDGE_RECORDED) return
+  const said = isRecord(reply) && typeof reply.msg === 'string' && reply.msg !== '' ? reply.msg : null
+  const message = `本机评分服务未确认保存${said === null ? '' : `: ${said}`}`
+  console.error(`[judge] POST ${path} 失败: ${message}`)
+  throw new JudgeRequestError(message, undefined)
+}
+
 /** `body` with the attempt's temporary id added, when one is set. */
 function withTemporaryId<T extends object>(body: T): T & { temporaryId?: string } {
   const temporaryId = getTemporaryId()
@@ -91,15 +107,15 @@ export type DummyAnswerRequest = Record<string, unknown>
 
 export type DummyApplication = 'Edge' | 'Email'
 
-export function saveSelectQuestion(answer: ChoiceAnswerRequest): Promise<unknown> {
-  return judgePost('/exam/auto/judgementForChoiceToJson', withTemporaryId(answer))
+export function saveSelectQuestion(answer: ChoiceAnswerRequest): Promise<void> {
+  return judgeRecord('/exam/auto/judgementForChoiceToJson', withTemporaryId(answer))
 }
 
 /** Marks a question opened; this record carries no temporary id. */
 export function judgementForButtonToJson(
   question: Omit<ChoiceAnswerRequest, 'choiceAnswerId'>,
-): Promise<unknown> {
-  return judgePost('/exam/auto/judgementForButtonToJson', {
+): Promise<void> {
+  return judgeRecord('/exam/auto/judgementForButtonToJson', {
     ...question,
     choiceAnswerId: question.questionId,
   })
@@ -108,8 +124,8 @@ export function judgementForButtonToJson(
 export function saveDummyAnswer(
   application: DummyApplication,
   answer: DummyAnswerRequest,
-): Promise<unknown> {
-  return judgePost(`/exam/auto/judgementFor${application}DummyToJson`, withTemporaryId(answer))
+): Promise<void> {
+  return judgeRecord(`/exam/auto/judgementFor${application}DummyToJson`, withTemporaryId(answer))
 }
 
 export function judgementForMysqlFile(request: JudgeRequest): Promise<unknown> {

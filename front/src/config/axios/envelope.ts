@@ -35,9 +35,29 @@ export class EmptyReplyError extends Error {
   }
 }
 
-/** The code of a reply body: its `code`, read as 200 when it is 0 or missing. */
+/**
+ * A reply with an HTTP success status whose body is no envelope object: an HTML page of a proxy
+ * or a portal, a bare "OK". It says nothing about the call, so it never counts as success.
+ */
+export class NotAnEnvelopeError extends Error {
+  constructor(url: string | undefined) {
+    super(`The exam server answered ${url ?? 'a call'} with a body that is not a reply envelope`)
+    this.name = 'NotAnEnvelopeError'
+  }
+}
+
+/** Whether a reply body is an envelope object (a missing `code` still counts as success). */
+export function isEnvelope(body: unknown): body is Record<string, unknown> {
+  return typeof body === 'object' && body !== null && !Array.isArray(body)
+}
+
+/**
+ * The code of a reply body: its `code`, read as 200 when it is 0 or missing. A body that is not
+ * an envelope has no code (NaN), so it never reads as success.
+ */
 export function envelopeCode(body: unknown): number {
-  const code = typeof body === 'object' && body !== null ? (body as { code?: unknown }).code : 0
+  if (!isEnvelope(body)) return Number.NaN
+  const code = body.code
   if (code === undefined || code === null || code === 0 || code === '') return 200
   return Number(code)
 }

@@ -9,7 +9,7 @@ export type { ServiceClient } from './service'
 export { isRelogin, promptRelogin } from './relogin'
 export { refreshAccessToken } from './plainClient'
 export { config } from './config'
-export { EmptyReplyError, ServerReplyError } from './envelope'
+export { EmptyReplyError, NotAnEnvelopeError, ServerReplyError } from './envelope'
 export type { ServerEnvelope } from './envelope'
 
 /** One call of the `request` helper. */

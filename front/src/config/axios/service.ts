@@ -19,8 +19,10 @@ import {
   CODE_SIGNED_IN_ELSEWHERE,
   CODE_UNAUTHORIZED,
   EmptyReplyError,
+  NotAnEnvelopeError,
   ServerReplyError,
   envelopeCode,
+  isEnvelope,
 } from './envelope'
 import type { ServerEnvelope } from './envelope'
 import { REFRESH_TOKEN_FAILURE_TEXTS, defaultMessageFor } from './errorCode'
@@ -164,6 +166,7 @@ async function classifyReply(response: AxiosResponse): Promise<unknown> {
     body = await envelopeOfBinary(body, response)
     if (isBinaryBody(body)) return body
   }
+  if (!isEnvelope(body)) throw new NotAnEnvelopeError(response.config.url)
   const code = envelopeCode(body)
   const text = replyText(body, code)
   if (REFRESH_TOKEN_FAILURE_TEXTS.includes(text)) {

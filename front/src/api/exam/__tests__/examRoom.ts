@@ -56,6 +56,18 @@ export async function startRoom(
   }
 }
 
+const ZIP_TOOLS = new URL('../../../../../examroom/src/shared/zip.ts', import.meta.url).pathname
+
+/** The files of an archive the server stored: name inside the archive → text. */
+export async function archiveFiles(file: string): Promise<Map<string, string>> {
+  const { readFile } = await import('node:fs/promises')
+  const { unzipBuffer } = (await import(/* @vite-ignore */ ZIP_TOOLS)) as {
+    unzipBuffer(buffer: Buffer): Promise<Array<{ name: string; data: Buffer }>>
+  }
+  const entries = await unzipBuffer(await readFile(file))
+  return new Map(entries.map((entry) => [entry.name, entry.data.toString('utf8')]))
+}
+
 /** The one request of `path` the double logged since the last clear. */
 export function onlyRequest(double: Double, path: string): LoggedRequest {
   const found = double.log.find(path)

@@ -174,6 +174,34 @@ describe('local judge requests', () => {
     expect(sent).not.toHaveProperty('temporaryId')
   })
 
+  type JudgeFaults = { faults: { add(rule: object): number; clear(): void } }
+  const faultsOf = () => (room.judge as unknown as JudgeFaults).faults
+  const records: Array<[string, string, () => Promise<void>]> = [
+    ['a choice', '/exam/auto/judgementForChoiceToJson', () =>
+      judge.saveSelectQuestion({ ...RECORD, questionId: CHOICE_ID, choiceAnswerId: ANSWER_ID })],
+    ['an opened mark', '/exam/auto/judgementForButtonToJson', () =>
+      judge.judgementForButtonToJson({ ...RECORD, questionId: OPENED_ID })],
+  ]
+
+  it.each(records)('%s answered 200 with a failure message is not saved', async (_what, path, save) => {
+    faultsOf().add({ path, times: 1, action: { kind: 'envelope', code: 500, msg: '写入答题记录失败' } })
+    try {
+      await expect(save()).rejects.toThrow('本机评分服务未确认保存: 写入答题记录失败')
+    } finally {
+      faultsOf().clear()
+    }
+    await expect(save()).resolves.toBeUndefined()
+  })
+
+  it.each(records)('%s answered 200 with a body that confirms nothing is not saved', async (_what, path, save) => {
+    faultsOf().add({ path, times: 1, action: { kind: 'status', status: 200, body: 'OK' } })
+    try {
+      await expect(save()).rejects.toBeInstanceOf(judge.JudgeRequestError)
+    } finally {
+      faultsOf().clear()
+    }
+  })
+
   it('closes database connections with the bare list of table names', async () => {
     setTemporaryId(TEMPORARY_ID)
     await judge.deleteMysql(['stu_score', 'course'])

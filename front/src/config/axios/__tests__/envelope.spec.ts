@@ -3,7 +3,7 @@ import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest'
 import { setCachedTenantId, setToken } from '@/utils/auth'
 
 import { request } from '..'
-import { EmptyReplyError, ServerReplyError } from '../envelope'
+import { EmptyReplyError, NotAnEnvelopeError, ServerReplyError } from '../envelope'
 import { ElMessage, ElMessageBox, ElNotification, resetElementPlusMocks } from './elementPlusMock'
 import { installChineseTexts, installFakeServer } from './fakeServer'
 import type { FakeReply } from './fakeServer'
@@ -48,6 +48,21 @@ describe('replies that fail', () => {
   it('an empty body fails with an empty-reply error and shows nothing', async () => {
     serve({ body: undefined })
     await expect(request.get({ url: '/x' })).rejects.toBeInstanceOf(EmptyReplyError)
+    expect(ElMessage.error).not.toHaveBeenCalled()
+    expect(ElNotification.error).not.toHaveBeenCalled()
+  })
+
+  it.each([
+    ['an HTML page of a proxy', '<html><body>Gateway login</body></html>', 'text/html'],
+    ['a bare "OK"', 'OK', 'text/plain'],
+    ['a number', 200, 'application/json'],
+    ['a list', [{ code: 0 }], 'application/json'],
+  ])('%s is no success: get and upload fail and show nothing', async (_case, body, contentType) => {
+    serve({ body, contentType })
+    await expect(request.get({ url: '/x' })).rejects.toBeInstanceOf(NotAnEnvelopeError)
+    await expect(request.upload({ url: '/infra/file/upload_stu', data: { a: '1' } })).rejects.toBeInstanceOf(
+      NotAnEnvelopeError,
+    )
     expect(ElMessage.error).not.toHaveBeenCalled()
     expect(ElNotification.error).not.toHaveBeenCalled()
   })

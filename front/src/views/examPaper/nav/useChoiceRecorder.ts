@@ -18,8 +18,8 @@ import { TEXT } from './navTexts'
 
 export interface ChoiceRecorder {
   recordChoice(questionId: string, answerId: string): Promise<void>
-  /** Re-sends choices that did not reach the judge; true when none is left pending. */
-  flushPendingChoices(): Promise<boolean>
+  /** Re-sends choices that did not reach the judge; resolves with how many are still unsaved. */
+  flushPendingChoices(): Promise<number>
   pendingCount: Readonly<Ref<number>>
 }
 
@@ -78,10 +78,10 @@ export function useChoiceRecorder(state: ExamPageState): ChoiceRecorder {
     await markAnswered(state, questionId)
   }
 
-  function flushPendingChoices(): Promise<boolean> {
+  function flushPendingChoices(): Promise<number> {
     return enqueue(async () => {
       await sendAll([...pending.values()])
-      return pending.size === 0
+      return pending.size
     })
   }
 

@@ -16,5 +16,4 @@ export const START_TEXT = {
   startMessageFailedLog: '发送开始考试消息失败:',
   downloadFailedLog: '[考试] 试题下载失败:',
   resendChoiceFailedLog: '[考试] 重新提交选择题答案失败:',
-  stopExamFailedLog: '[考试] 通知服务器结束考试失败:',
 } as const

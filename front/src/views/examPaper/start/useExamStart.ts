@@ -20,7 +20,7 @@ import type { ExamPageState } from '../page/examPageState'
 import { showLoadingMask } from '../page/loadingMask'
 import type { LoadingMask } from '../page/loadingMask'
 
-import { createStartExam, createStuMonitor, getStopExam } from './examApi'
+import { createStartExam, createStuMonitor } from './examApi'
 import { handleWebSocketMessage } from './examPush'
 import { ExamSocket } from './examSocket'
 import { examSocketUrl, SERVER_IP_KEY } from './examSocketAddress'
@@ -43,8 +43,11 @@ export interface ExamStartHooks {
 export interface ExamStart {
   /** The whole mount sequence. */
   start(): Promise<void>
-  /** GET /tool/stopExam (failure logged), then close the exam socket for good. */
-  stopExamWebSocket(): Promise<void>
+  /**
+   * Closes the exam socket for good before a hand-in, so no end signal interrupts it. The server
+   * is told the attempt is over only once the answers reached it (the submission does that).
+   */
+  closeExamSocket(): void
   /** The 3 s full-screen re-assertion timers. */
   stopAlertTimers(): void
   /** Leaving the page: sockets, timers, lockdown, always-on-top, listener, unused services. */
@@ -283,15 +286,8 @@ export function useExamStart(state: ExamPageState, hooks: ExamStartHooks): ExamS
     await stopAgentServices(services)
   }
 
-  async function stopExamWebSocket(): Promise<void> {
+  function closeExamSocket(): void {
     examSocketEnded = true
-    // The server closes the socket while it answers: that close must not be taken for a drop.
-    examSocket?.preventReconnect()
-    try {
-      await getStopExam(exam.setExamId, exam.selectedPaper)
-    } catch (error) {
-      console.error(START_TEXT.stopExamFailedLog, error)
-    }
     examSocket?.stop()
   }
 
@@ -316,5 +312,5 @@ export function useExamStart(state: ExamPageState, hooks: ExamStartHooks): ExamS
     if (!examGoesAhead) void stopStartedServices()
   }
 
-  return { start, stopExamWebSocket, stopAlertTimers: alerts.stopAlertTimers, dispose }
+  return { start, closeExamSocket, stopAlertTimers: alerts.stopAlertTimers, dispose }
 }

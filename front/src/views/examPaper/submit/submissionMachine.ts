@@ -9,16 +9,19 @@ import { SUBMIT_TEXT } from './submitTexts'
 /** Least time between the starts of two silent uploads. */
 export const UPLOAD_DEBOUNCE_TIME = 60_000
 
-export type ArchiveStage = 'pack' | 'read' | 'upload'
+export type HandInStage = 'choices' | 'pack' | 'read' | 'upload'
 
-/** A failed step of packing, reading or uploading the archive; the archive is left in place. */
-export class ArchiveStepError extends Error {
+/**
+ * A failed step of the hand-in: choices the judge did not take, or packing, reading or uploading
+ * the archive. Nothing is recorded as handed in; the workspace and the archive are left in place.
+ */
+export class HandInStepError extends Error {
   constructor(
-    readonly stage: ArchiveStage,
+    readonly stage: HandInStage,
     readonly cause: unknown,
   ) {
     super(`${SUBMIT_TEXT.stage[stage]}: ${cause instanceof Error ? cause.message : String(cause)}`)
-    this.name = 'ArchiveStepError'
+    this.name = 'HandInStepError'
   }
 }
 
@@ -36,9 +39,11 @@ export interface SubmissionPorts extends ArchivePorts {
   workspaceRoot(): string
   /** Whether the workspace holds anything to hand in (files, judge records, a restored archive). */
   workspaceHoldsWork(root: string): Promise<boolean>
-  /** Re-sends choices the judge has not taken yet; true when none is left. */
-  flushPendingChoices(): Promise<boolean>
+  /** Re-sends choices the judge has not taken yet; resolves with how many are still unsaved. */
+  flushPendingChoices(): Promise<number>
   judgeDatabase(root: string): Promise<unknown>
+  /** Tells the server the attempt is over (it then offers no resume). */
+  endAttempt(): Promise<unknown>
   /** Notes that `root` reached the server (or had nothing to hand in). */
   recordHandedIn(root: string): void
   forgetHandedIn(): void
@@ -55,7 +60,7 @@ export type SilentUploadDecision = 'started' | 'running' | 'tooSoon' | 'submitti
 
 export type HandInOutcome =
   | { ok: true; uploaded: boolean }
-  | { ok: false; error: ArchiveStepError }
+  | { ok: false; error: HandInStepError }
 
 type SubmissionPhase = 'none' | 'running' | 'done'
 
@@ -174,11 +179,26 @@ export function createSubmissionMachine(ports: SubmissionPorts): SubmissionMachi
     return true
   }
 
-  async function archiveStep<T>(stage: ArchiveStage, step: () => Promise<T>): Promise<T> {
+  async function handInStep<T>(stage: HandInStage, step: () => Promise<T>): Promise<T> {
     try {
       return await step()
     } catch (error) {
-      throw new ArchiveStepError(stage, error)
+      throw error instanceof HandInStepError ? error : new HandInStepError(stage, error)
+    }
+  }
+
+  /** Choices the judge has not confirmed would be missing from the packed records. */
+  async function saveChoices(): Promise<void> {
+    const unsaved = await ports.flushPendingChoices()
+    if (unsaved > 0) throw new Error(SUBMIT_TEXT.choicesUnsaved(unsaved))
+  }
+
+  /** Ends the attempt on the server; only after its work is confirmed there, and never fatal. */
+  async function endAttempt(): Promise<void> {
+    try {
+      await ports.endAttempt()
+    } catch (error) {
+      ports.logError(SUBMIT_TEXT.endAttemptFailedLog, error)
     }
   }
 
@@ -189,37 +209,40 @@ export function createSubmissionMachine(ports: SubmissionPorts): SubmissionMachi
     await silentUploadSettled()
     let root: string
     try {
-      root = ports.workspaceRoot()
+      // Before anything else: a choice only the page knows of makes the workspace hold work.
+      await handInStep('choices', saveChoices)
+      root = await handInStep('pack', async () => ports.workspaceRoot())
     } catch (error) {
-      return { ok: false, error: new ArchiveStepError('pack', error) }
+      return failed(error)
     }
     if (!(await ports.workspaceHoldsWork(root))) {
       ports.recordHandedIn(root)
+      await endAttempt()
       return { ok: true, uploaded: false }
     }
-    // Choices the judge has not taken yet would be missing from the packed records.
-    const flushed = await ports.flushPendingChoices().catch((error: unknown) => {
-      ports.logError(SUBMIT_TEXT.pendingChoicesLog, error)
-      return false
-    })
-    if (!flushed) ports.logError(SUBMIT_TEXT.pendingChoicesLog, root)
     try {
       await ports.judgeDatabase(root)
     } catch (error) {
       ports.logError(SUBMIT_TEXT.judgeFailedLog, error)
     }
     try {
-      const archive = await archiveStep('pack', () => ports.pack(root))
-      const bytes = await archiveStep('read', () => ports.read(archive))
-      await archiveStep('upload', () => ports.upload(bytes))
+      const archive = await handInStep('pack', () => ports.pack(root))
+      const bytes = await handInStep('read', () => ports.read(archive))
+      await handInStep('upload', () => ports.upload(bytes))
     } catch (error) {
-      const failure = error instanceof ArchiveStepError ? error : new ArchiveStepError('pack', error)
-      ports.logError(SUBMIT_TEXT.packFailedLog, failure)
-      return { ok: false, error: failure }
+      return failed(error)
     }
     ports.recordHandedIn(root)
+    await endAttempt()
     await ports.removeArchive(root).catch(() => undefined)
     return { ok: true, uploaded: true }
+  }
+
+  function failed(error: unknown): HandInOutcome {
+    const failure = error instanceof HandInStepError ? error : new HandInStepError('pack', error)
+    const log = failure.stage === 'choices' ? SUBMIT_TEXT.choicesFailedLog : SUBMIT_TEXT.packFailedLog
+    ports.logError(log, failure)
+    return { ok: false, error: failure }
   }
 
   return {

@@ -8,6 +8,7 @@ import { useExamStore } from '@/store/modules/exam'
 import { pageWorkspaceRoot, studentId } from '@/views/examPaper/nav/examIdentity'
 
 import type { ExamPageState } from '../page/examPageState'
+import { getStopExam } from '../start/examApi'
 
 import { forgetHandedIn, recordHandedIn } from './handInRecord'
 import type { SubmissionPorts } from './submissionMachine'
@@ -47,7 +48,7 @@ async function uploadArchive(bytes: Uint8Array): Promise<void> {
 
 export function createSubmissionPorts(
   state: ExamPageState,
-  flushPendingChoices: () => Promise<boolean>,
+  flushPendingChoices: () => Promise<number>,
 ): SubmissionPorts {
   return {
     workspaceRoot: () => pageWorkspaceRoot(state),
@@ -61,6 +62,10 @@ export function createSubmissionPorts(
         stuId: studentId(),
         schoolName: localStorage.getItem('examServerName') ?? '',
       })
+    },
+    endAttempt: () => {
+      const exam = useExamStore()
+      return getStopExam(exam.setExamId, exam.selectedPaper)
     },
     pack: packWorkspace,
     read: (archive) => readFile(archive),

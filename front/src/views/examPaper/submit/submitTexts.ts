@@ -12,7 +12,9 @@ export const SUBMIT_TEXT = {
   judgeFailedLog: '判分失败:',
   autoSubmitFailedLog: '自动交卷失败:',
   packFailedLog: '压缩文件失败:',
-  pendingChoicesLog: '仍有选择题答案未能保存到评分服务，继续交卷:',
+  choicesFailedLog: '选择题答案未能保存到评分服务，暂停交卷:',
+  choicesUnsaved: (count: number) => `${count} 道选择题的答案未能保存到本机评分服务`,
+  endAttemptFailedLog: '通知服务器结束考试失败:',
   screenStopFailedLog: '调用本地截屏停止服务失败:',
   keyStopFailedLog: '调用本地Key停止服务失败:',
   workspaceUnreadableLog: '无法读取工作目录，按有答卷处理:',
@@ -32,6 +34,7 @@ export const SUBMIT_TEXT = {
   failureKept: '答卷已保留在本机，未被删除。请检查网络后点击“重试”。',
   retry: '重试',
   stage: {
+    choices: '保存选择题答案失败',
     pack: '压缩答卷失败',
     read: '读取答卷失败',
     upload: '上传答卷失败',

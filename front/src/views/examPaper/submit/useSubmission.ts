@@ -19,7 +19,7 @@ import { showLoadingMask } from '../page/loadingMask'
 
 import { stopScreenService } from './stopScreenService'
 import { codeInputMessage } from './submitCode'
-import { ArchiveStepError, createSubmissionMachine } from './submissionMachine'
+import { HandInStepError, createSubmissionMachine } from './submissionMachine'
 import type { HandInOutcome, SubmissionPorts } from './submissionMachine'
 import { createSubmissionPorts } from './submissionPorts'
 import { SUBMIT_TEXT } from './submitTexts'
@@ -29,8 +29,10 @@ export { stopScreenService } from './stopScreenService'
 export const CONFIRM_PAPER_ROUTE = '/examPaper/confirmPaper'
 
 export interface SubmissionDeps {
-  stopExamWebSocket(): Promise<void>
-  flushPendingChoices(): Promise<boolean>
+  /** Closes the exam socket for good, so no end signal interrupts the hand-in. */
+  closeExamSocket(): void
+  /** Re-sends unsaved choices; resolves with how many are still unsaved. */
+  flushPendingChoices(): Promise<number>
 }
 
 export interface Submission {
@@ -46,7 +48,7 @@ export interface Submission {
 }
 
 function unexpectedFailure(error: unknown): HandInOutcome {
-  return { ok: false, error: error instanceof ArchiveStepError ? error : new ArchiveStepError('pack', error) }
+  return { ok: false, error: error instanceof HandInStepError ? error : new HandInStepError('pack', error) }
 }
 
 export function useSubmission(
@@ -65,11 +67,11 @@ export function useSubmission(
   let confirming = false
   let disposed = false
 
-  async function stopExamWebSocket(): Promise<void> {
+  function closeExamSocket(): void {
     try {
-      await deps.stopExamWebSocket()
+      deps.closeExamSocket()
     } catch (error) {
-      console.error('[交卷] 结束考试通信失败:', error)
+      console.error('[交卷] 关闭考试通信失败:', error)
     }
   }
 
@@ -85,7 +87,7 @@ export function useSubmission(
   }
 
   /** Blocks the page until the student presses "重试"; the box cannot be dismissed otherwise. */
-  async function askRetry(error: ArchiveStepError): Promise<void> {
+  async function askRetry(error: HandInStepError): Promise<void> {
     await ElMessageBox.alert(`${error.message}。${SUBMIT_TEXT.failureKept}`, SUBMIT_TEXT.failureTitle, {
       type: 'error',
       confirmButtonText: SUBMIT_TEXT.retry,
@@ -132,7 +134,7 @@ export function useSubmission(
     if (confirming) ElMessageBox.close()
     ElMessage.warning(SUBMIT_TEXT.autoSubmitToast)
     await closeAppsOutsideWhitelist()
-    await stopExamWebSocket()
+    closeExamSocket()
     exam.remainingTime = state.formattedTime.value
     await leaveAnswerView({ maximise: true })
     await conclude(await attemptHandIn(), SUBMIT_TEXT.autoSubmitFailedLog)
@@ -163,7 +165,7 @@ export function useSubmission(
       const mask = showLoadingMask(SUBMIT_TEXT.mask)
       let outcome: HandInOutcome
       try {
-        await stopExamWebSocket()
+        closeExamSocket()
         exam.remainingTime = state.formattedTime.value
         outcome = await machine.handIn()
       } catch (error) {

@@ -79,7 +79,7 @@ describe('recording a choice', () => {
     expect(toast).toHaveBeenCalledWith(expect.objectContaining({ type: 'error', message: TEXT.choiceNotSaved }))
     expect(recorder.pendingCount.value).toBe(1)
     // Still failing at the submission: it reports that a choice is left.
-    await expect(recorder.flushPendingChoices()).resolves.toBe(false)
+    await expect(recorder.flushPendingChoices()).resolves.toBe(1)
     expect(recorder.pendingCount.value).toBe(1)
   })
 
@@ -103,7 +103,7 @@ describe('recording a choice', () => {
     await recorder.recordChoice('q1', 'a12')
     expect(recorder.pendingCount.value).toBe(1)
     judge.failing = false
-    await expect(recorder.flushPendingChoices()).resolves.toBe(true)
+    await expect(recorder.flushPendingChoices()).resolves.toBe(0)
     // Only the latest choice of the question is sent: the older one was replaced.
     expect(choicesSent()).toEqual(['q1=a12'])
     expect(recorder.pendingCount.value).toBe(0)

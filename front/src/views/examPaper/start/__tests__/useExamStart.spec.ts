@@ -250,14 +250,15 @@ describe('a new exam', () => {
     await vi.waitFor(() => expect(hooks.onEndSignal).toHaveBeenCalledTimes(1))
   })
 
-  it('stopExamWebSocket tells the server, closes the socket and never reconnects', async () => {
+  it('closeExamSocket closes the socket for good and leaves the attempt open on the server', async () => {
     loadPaper(MONITORING_OFF)
     const examStart = await mountStart()
     await examStart.start()
     await vi.waitFor(async () => expect(await room.call('server.openSockets', '2024001')).toBe(1))
-    await examStart.stopExamWebSocket()
-    const stops = await requestsOf('server', 'GET', '/admin-api/tool/stopExam')
-    expect(stops.map((stop) => stop.rawQuery)).toEqual(['taskId=T101&paperId=P201'])
+    examStart.closeExamSocket()
+    await vi.waitFor(async () => expect(await room.call('server.openSockets', '2024001')).toBe(0))
+    // Ending the attempt waits for the confirmed upload of the hand-in.
+    expect(await requestsOf('server', 'GET', '/admin-api/tool/stopExam')).toEqual([])
     await pause(1500)
     expect(await wsOpenings()).toBe(1)
   })
@@ -265,13 +266,11 @@ describe('a new exam', () => {
   it('a hand-in while the start message is on its way leaves no exam socket behind', async () => {
     loadPaper(MONITORING_OFF)
     await addFault('server', { path: '/admin-api/tool/startExam', times: 1, action: { kind: 'delay', ms: 600 } })
-    // The server does not take the end either, so its token stays good.
-    await addFault('server', { path: '/admin-api/tool/stopExam', times: 1, action: { kind: 'status', status: 500 } })
     const examStart = await mountStart()
     const running = examStart.start()
     // "交卷" is enabled from here on, before the server has answered the start.
     await vi.waitFor(() => expect(state.downloadOver.value).toBe(true))
-    await examStart.stopExamWebSocket()
+    examStart.closeExamSocket()
     await running
     await pause(300)
     expect(await wsOpenings()).toBe(0)

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 
-import { ArchiveStepError, createSubmissionMachine, UPLOAD_DEBOUNCE_TIME } from '../submissionMachine'
+import { HandInStepError, createSubmissionMachine, UPLOAD_DEBOUNCE_TIME } from '../submissionMachine'
 import type { SubmissionMachine, SubmissionPorts } from '../submissionMachine'
 
 const ROOT = 'D:\\KSWJ\\2024001\\123456'
@@ -15,6 +15,9 @@ class FakeDrive {
   uploads: Uint8Array[] = []
   failures: Partial<Record<'pack' | 'read' | 'upload', number>> = {}
   holdsWork = true
+  /** Choices the judge has not confirmed yet; a flush saves them unless the judge is down. */
+  unsavedChoices = 0
+  judgeDown = false
   handedIn: string | null = null
   gates: Partial<Record<'pack' | 'upload', Promise<void>>> = {}
 
@@ -32,9 +35,11 @@ class FakeDrive {
       workspaceHoldsWork: async () => this.holdsWork,
       flushPendingChoices: async () => {
         this.events.push('flush')
-        return true
+        if (!this.judgeDown) this.unsavedChoices = 0
+        return this.unsavedChoices
       },
       judgeDatabase: async () => this.events.push('judge'),
+      endAttempt: async () => this.events.push('stop'),
       pack: async (root) => {
         this.packsInFlight += 1
         this.maxPacksInFlight = Math.max(this.maxPacksInFlight, this.packsInFlight)
@@ -163,10 +168,10 @@ describe('the submission', () => {
     expect(machine.requestSilentUpload()).toBe('submitting')
   })
 
-  it('flushes choices and judges the database before packing, uploads once, then removes', async () => {
+  it('flushes choices and judges the database before packing, uploads once, ends the attempt, then removes', async () => {
     machine.claimSubmission()
     await expect(machine.handIn()).resolves.toEqual({ ok: true, uploaded: true })
-    expect(drive.events).toEqual(['flush', 'judge', 'pack', 'read', 'upload', 'remove'])
+    expect(drive.events).toEqual(['flush', 'judge', 'pack', 'read', 'upload', 'stop', 'remove'])
     expect(drive.handedIn).toBe(ROOT)
   })
 
@@ -174,8 +179,60 @@ describe('the submission', () => {
     drive.holdsWork = false
     machine.claimSubmission()
     await expect(machine.handIn()).resolves.toEqual({ ok: true, uploaded: false })
-    expect(drive.events).toEqual([])
+    expect(drive.events).toEqual(['flush', 'stop'])
     expect(drive.handedIn).toBe(ROOT)
+  })
+
+  it.each([
+    ['a workspace with files', true],
+    ['a workspace that looks empty', false],
+  ])('with the judge down, unsaved choices fail the hand-in of %s; the retry hands them in', async (_case, holdsWork) => {
+    drive.holdsWork = holdsWork
+    drive.unsavedChoices = 2
+    drive.judgeDown = true
+    machine.claimSubmission()
+    const failed = await machine.handIn()
+    expect(failed).toMatchObject({ ok: false, error: { stage: 'choices' } })
+    expect(!failed.ok && failed.error.message).toBe('保存选择题答案失败: 2 道选择题的答案未能保存到本机评分服务')
+    // Nothing packed, nothing handed in, the attempt not ended: the student is offered "重试".
+    expect(drive.events).toEqual(['flush'])
+    expect(drive.handedIn).toBeNull()
+    expect(machine.isSubmitting()).toBe(true)
+
+    drive.events = []
+    drive.judgeDown = false
+    drive.holdsWork = true
+    await expect(machine.handIn()).resolves.toEqual({ ok: true, uploaded: true })
+    expect(drive.events).toEqual(['flush', 'judge', 'pack', 'read', 'upload', 'stop', 'remove'])
+    expect(drive.handedIn).toBe(ROOT)
+  })
+
+  it('a re-send that throws fails the hand-in at the choices step', async () => {
+    const ports = drive.ports(clock)
+    const failing = createSubmissionMachine({
+      ...ports,
+      flushPendingChoices: () => Promise.reject(new Error('connect ECONNREFUSED 127.0.0.1:48082')),
+    })
+    failing.claimSubmission()
+    await expect(failing.handIn()).resolves.toMatchObject({
+      ok: false,
+      error: { stage: 'choices', message: '保存选择题答案失败: connect ECONNREFUSED 127.0.0.1:48082' },
+    })
+    expect(drive.handedIn).toBeNull()
+  })
+
+  it('a failed end of the attempt is logged; the confirmed hand-in stands', async () => {
+    const logged: unknown[][] = []
+    const ports = drive.ports(clock)
+    const machineWithFailingEnd = createSubmissionMachine({
+      ...ports,
+      endAttempt: () => Promise.reject(new Error('Network Error')),
+      logError: (...parts) => void logged.push(parts),
+    })
+    machineWithFailingEnd.claimSubmission()
+    await expect(machineWithFailingEnd.handIn()).resolves.toEqual({ ok: true, uploaded: true })
+    expect(drive.handedIn).toBe(ROOT)
+    expect(logged).toEqual([['通知服务器结束考试失败:', new Error('Network Error')]])
   })
 
   it('blocks silent uploads while it runs', () => {
@@ -201,7 +258,7 @@ describe('the submission', () => {
     // The silent upload's own removal came before the submission packed again.
     expect(drive.events).toEqual([
       'pack', 'read', 'upload', 'ping', 'remove',
-      'flush', 'judge', 'pack', 'read', 'upload', 'remove',
+      'flush', 'judge', 'pack', 'read', 'upload', 'stop', 'remove',
     ])
   })
 
@@ -210,7 +267,7 @@ describe('the submission', () => {
     expect(machine.claimSubmission()).toBe(true)
     await vi.runAllTimersAsync()
     await expect(machine.handIn()).resolves.toEqual({ ok: true, uploaded: true })
-    expect(drive.events).toEqual(['flush', 'judge', 'pack', 'read', 'upload', 'remove'])
+    expect(drive.events).toEqual(['flush', 'judge', 'pack', 'read', 'upload', 'stop', 'remove'])
     expect(drive.uploads).toHaveLength(1)
   })
 
@@ -224,7 +281,7 @@ describe('the submission', () => {
     delete drive.gates.pack
     pack.release()
     await expect(handIn).resolves.toMatchObject({ ok: true })
-    expect(drive.events).toEqual(['pack', 'remove', 'flush', 'judge', 'pack', 'read', 'upload', 'remove'])
+    expect(drive.events).toEqual(['pack', 'remove', 'flush', 'judge', 'pack', 'read', 'upload', 'stop', 'remove'])
     expect(drive.uploads).toHaveLength(1)
   })
 
@@ -232,12 +289,12 @@ describe('the submission', () => {
     ['pack', ['flush', 'judge', 'pack']],
     ['read', ['flush', 'judge', 'pack', 'read']],
     ['upload', ['flush', 'judge', 'pack', 'read', 'upload']],
-  ] as const)('a failed %s keeps the archive and the submission; the retry hands it in', async (stage, steps) => {
+  ] as const)('a failed %s keeps the archive and the submission and ends no attempt; the retry hands it in', async (stage, steps) => {
     drive.failures[stage] = 1
     machine.claimSubmission()
     const failed = await machine.handIn()
     expect(failed.ok).toBe(false)
-    expect(!failed.ok && failed.error).toBeInstanceOf(ArchiveStepError)
+    expect(!failed.ok && failed.error).toBeInstanceOf(HandInStepError)
     expect(!failed.ok && failed.error.stage).toBe(stage)
     expect(drive.events).toEqual(steps)
     expect(drive.archiveExists).toBe(stage !== 'pack')
@@ -249,11 +306,11 @@ describe('the submission', () => {
     await expect(machine.handIn()).resolves.toEqual({ ok: true, uploaded: true })
     expect(drive.uploads).toHaveLength(1)
     expect(drive.handedIn).toBe(ROOT)
-    expect(drive.events.at(-1)).toBe('remove')
+    expect(drive.events.slice(-3)).toEqual(['upload', 'stop', 'remove'])
   })
 
   it('names the failed step in its message', () => {
-    expect(new ArchiveStepError('upload', new Error('Request failed with status code 500')).message).toBe(
+    expect(new HandInStepError('upload', new Error('Request failed with status code 500')).message).toBe(
       '上传答卷失败: Request failed with status code 500',
     )
   })

@@ -11,13 +11,14 @@ import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } 
 import * as agent from '@/api/exam/agent'
 import * as judge from '@/api/exam/judge'
 import type { ExamRoom, LoggedRequest } from '@/api/exam/__tests__/examRoom'
-import { bodyText, MemoryStorage, startRoom } from '@/api/exam/__tests__/examRoom'
+import { archiveFiles, bodyText, MemoryStorage, startRoom } from '@/api/exam/__tests__/examRoom'
 import { service } from '@/config/axios'
 import type * as HostModule from '@/host'
 import { useExamStore } from '@/store/modules/exam'
 import { useUserStore } from '@/store/modules/user'
 import { setCachedTenantId, setToken } from '@/utils/auth'
 import { setTemporaryId } from '@/utils/temporaryId'
+import { useChoiceRecorder } from '@/views/examPaper/nav/useChoiceRecorder'
 import { createExamPageState } from '@/views/examPaper/page/examPageState'
 
 import { isHandedIn } from '../handInRecord'
@@ -36,6 +37,8 @@ const disk = vi.hoisted(() => {
   Object.assign(globalThis, { window: globalThis, self: globalThis, localStorage: storage })
   return { root: '', password: 'room-secret' }
 })
+
+vi.mock('@/plugins/elementFeedback', () => ({ ElMessage: vi.fn() }))
 
 vi.mock('@/host', async (importOriginal) => {
   const { existsSync: exists } = await import('node:fs')
@@ -70,6 +73,11 @@ vi.mock('@/host', async (importOriginal) => {
 const PASSWORD = disk.password
 const ROOT = 'D:\\KSWJ\\2024001\\123456'
 const UPLOAD_PATH = '/admin-api/infra/file/upload_stu'
+const STOP_PATH = '/admin-api/tool/stopExam'
+const CHOICE_PATH = '/exam/auto/judgementForChoiceToJson'
+// The first choice question of the sample paper P201 and its first option.
+const CHOICE_ID = '201001'
+const ANSWER_ID = '2010011'
 
 interface ServerControl {
   faults: { add(rule: object): number; clear(): void }
@@ -114,6 +122,14 @@ function uploads(): LoggedRequest[] {
   return room.server.log.find(UPLOAD_PATH, 'POST')
 }
 
+function attemptEnds(): LoggedRequest[] {
+  return room.server.log.find(STOP_PATH, 'GET')
+}
+
+function judgeFaults(): ServerControl['faults'] {
+  return (room.judge as unknown as ServerControl).faults
+}
+
 let archivesBefore = 0
 
 /** Archives the server stored since the test began (the attempt lives across tests). */
@@ -149,20 +165,25 @@ beforeEach(async () => {
   await mkdir(onDisk(`${ROOT}\\文字\\3`), { recursive: true })
   await writeFile(onDisk(`${ROOT}\\文字\\3\\answer.docx`), 'the student’s essay')
   localStorage.setItem('fileRandomNum', '123456')
-  machine = createSubmissionMachine(createSubmissionPorts(createExamPageState(), async () => true))
+  machine = createSubmissionMachine(createSubmissionPorts(createExamPageState(), async () => 0))
   room.server.log.clear()
   room.agent.log.clear()
   archivesBefore = server.attempts().flatMap((attempt) => attempt.archives).length
 })
 afterEach(() => {
   server.faults.clear()
+  judgeFaults().clear()
   ;(room.agent as unknown as ServerControl).faults.clear()
   vi.restoreAllMocks()
 })
 
 describe('the final hand-in against the exam room', () => {
-  it('an upload answered with code 500 keeps archive and workspace; the retry stores it once', async () => {
-    server.faults.add({ path: UPLOAD_PATH, method: 'POST', times: 1, action: { kind: 'envelope', code: 500, msg: '系统异常' } })
+  it.each([
+    ['code 500', { kind: 'envelope', code: 500, msg: '系统异常' }],
+    ['status 200 with an HTML page', { kind: 'status', status: 200, body: '<html><body>网关认证</body></html>' }],
+    ['status 200 with a bare "OK"', { kind: 'status', status: 200, body: 'OK' }],
+  ])('an upload answered with %s keeps archive, workspace and attempt; the retry stores it once', async (_case, action) => {
+    server.faults.add({ path: UPLOAD_PATH, method: 'POST', times: 1, action })
     machine.claimSubmission()
     const failed = await machine.handIn()
     expect(failed).toMatchObject({ ok: false, error: { stage: 'upload' } })
@@ -170,6 +191,8 @@ describe('the final hand-in against the exam room', () => {
     expect(existsSync(onDisk(`${ROOT}\\文字\\3\\answer.docx`))).toBe(true)
     expect(storedArchives()).toHaveLength(0)
     expect(isHandedIn(ROOT)).toBe(false)
+    // The attempt stays open on the server, so a client that dies now is offered the resume.
+    expect(attemptEnds()).toHaveLength(0)
 
     await expect(machine.handIn()).resolves.toEqual({ ok: true, uploaded: true })
     expect(uploads()).toHaveLength(2)
@@ -184,6 +207,10 @@ describe('the final hand-in against the exam room', () => {
     expect(existsSync(onDisk(`${ROOT}\\文字\\3\\answer.docx`))).toBe(true)
     expect(isHandedIn(ROOT)).toBe(true)
     expect(localStorage.getItem('compressPath')).toBe(`${ROOT}.zip`)
+    expect(attemptEnds().map((entry) => entry.rawQuery)).toEqual(['taskId=T101&paperId=P201'])
+    // The attempt was ended only after the server had taken the archive.
+    const order = room.server.log.all().map((entry) => entry.path).filter((path) => path === UPLOAD_PATH || path === STOP_PATH)
+    expect(order).toEqual([UPLOAD_PATH, UPLOAD_PATH, STOP_PATH])
   })
 
   it('a pack failure uploads nothing and keeps the workspace', async () => {
@@ -206,6 +233,58 @@ describe('the final hand-in against the exam room', () => {
     await expect(machine.handIn()).resolves.toEqual({ ok: true, uploaded: false })
     expect(uploads()).toHaveLength(0)
     expect(room.agent.log.find('/zipfiles')).toHaveLength(0)
+  })
+})
+
+describe('choices the judge did not take at the hand-in', () => {
+  it.each([
+    ['refuses the connection', { kind: 'reset' }],
+    ['answers 200 with a failure', { kind: 'envelope', code: 500, msg: '评分服务繁忙' }],
+  ])('a judge that %s at a choice and at "交卷" fails the hand-in; back again, the retry hands the choice in', async (_case, action) => {
+    judgeFaults().add({ path: CHOICE_PATH, method: 'POST', action })
+    const state = createExamPageState()
+    const recorder = useChoiceRecorder(state)
+    const handIn = createSubmissionMachine(createSubmissionPorts(state, recorder.flushPendingChoices))
+    await recorder.recordChoice(CHOICE_ID, ANSWER_ID)
+    expect(recorder.pendingCount.value).toBe(1)
+
+    handIn.claimSubmission()
+    const failed = await handIn.handIn()
+    expect(failed).toMatchObject({ ok: false, error: { stage: 'choices' } })
+    expect(!failed.ok && failed.error.message).toContain('保存选择题答案失败')
+    expect(isHandedIn(ROOT)).toBe(false)
+    expect(room.agent.log.find('/zipfiles')).toHaveLength(0)
+    expect(uploads()).toHaveLength(0)
+    expect(attemptEnds()).toHaveLength(0)
+    expect(existsSync(onDisk(`${ROOT}\\文字\\3\\answer.docx`))).toBe(true)
+
+    judgeFaults().clear()
+    await expect(handIn.handIn()).resolves.toEqual({ ok: true, uploaded: true })
+    expect(recorder.pendingCount.value).toBe(0)
+    expect(isHandedIn(ROOT)).toBe(true)
+    const [archive] = storedArchives()
+    const files = await archiveFiles(archive!.file)
+    const record = JSON.parse(files.get(`_judge/${studentId}_P201.json`) ?? '{}') as { choices?: object }
+    expect(record.choices).toEqual({ [CHOICE_ID]: ANSWER_ID })
+    expect(attemptEnds()).toHaveLength(1)
+  })
+
+  it('a choice the judge never took, in a workspace with no files yet, is no empty hand-in', async () => {
+    await rm(join(room.driveRoot, 'D'), { recursive: true, force: true })
+    judgeFaults().add({ path: CHOICE_PATH, method: 'POST', action: { kind: 'reset' } })
+    const state = createExamPageState()
+    const recorder = useChoiceRecorder(state)
+    const handIn = createSubmissionMachine(createSubmissionPorts(state, recorder.flushPendingChoices))
+    await recorder.recordChoice(CHOICE_ID, ANSWER_ID)
+    handIn.claimSubmission()
+    await expect(handIn.handIn()).resolves.toMatchObject({ ok: false, error: { stage: 'choices' } })
+    expect(isHandedIn(ROOT)).toBe(false)
+    expect(attemptEnds()).toHaveLength(0)
+
+    judgeFaults().clear()
+    await expect(handIn.handIn()).resolves.toEqual({ ok: true, uploaded: true })
+    const files = await archiveFiles(storedArchives()[0]!.file)
+    expect(files.has(`_judge/${studentId}_P201.json`)).toBe(true)
   })
 })
 
