@@ -34,17 +34,17 @@ build: front
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
 test-host: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
+	scripts/timed-stage.sh host ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
 
 # The front end's tests of the local-service clients run the exam room in-process.
 test-front: deps $(FRONT_STAMP) $(EXAMROOM_STAMP)
-	cd front && npm run lint && npm run typecheck && npm test && npm run test:browser
+	scripts/timed-stage.sh front sh -c 'cd front && npm run lint && npm run typecheck && npm test && npm run test:browser'
 
 test-examroom: deps $(EXAMROOM_STAMP)
-	cd examroom && npm test
+	scripts/timed-stage.sh examroom sh -c 'cd examroom && npm test'
 
 test-system: build $(E2E_STAMP) $(EXAMROOM_STAMP)
-	scripts/run-system-tests.sh $(BUILD_DIR)/kestrova
+	scripts/timed-stage.sh system scripts/run-system-tests.sh $(BUILD_DIR)/kestrova
 
 test: format-check tidy test-host test-front test-examroom test-system
 
