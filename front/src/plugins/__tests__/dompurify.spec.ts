@@ -30,6 +30,23 @@ describe('v-dompurify-html', () => {
     expect(content().querySelector('img')?.getAttribute('src')).toBe('x.png')
   })
 
+  it.each([
+    ['a form with its controls', '<form action="https://elsewhere.test/login" method="post"><input name="u"><select><option>1</option></select><textarea>t</textarea><button formaction="https://elsewhere.test">提交</button></form>'],
+    ['loose controls', '<fieldset><legend>登录</legend><input type="submit" formaction="https://elsewhere.test"><output>o</output></fieldset>'],
+    ['a style element', '<style>body { display: none } .el-button { background: red }</style>'],
+  ])('removes %s', (_case, html) => {
+    const { content } = render(`<p>题目</p>${html}`)
+    expect(content().querySelector('form, input, button, select, option, textarea, fieldset, legend, output, style')).toBeNull()
+    expect(content().innerHTML).not.toMatch(/elsewhere\.test|display: none/)
+    expect(content().querySelector('p')?.textContent).toBe('题目')
+  })
+
+  it('keeps inline colours and links', () => {
+    const { content } = render('<p><span style="color: rgb(255, 0, 0);">红色</span><a href="https://example.test/doc">资料</a></p>')
+    expect(content().querySelector('span')?.getAttribute('style')).toBe('color: rgb(255, 0, 0);')
+    expect(content().querySelector('a')?.getAttribute('href')).toBe('https://example.test/doc')
+  })
+
   it('renders a new value and leaves the element alone while the value is unchanged', async () => {
     const { html, other, content } = render('<b>一</b>')
     content().innerHTML = 'marker'
