@@ -1,0 +1,3 @@
+import ContentWrap from './ContentWrap.vue'
+
+export { ContentWrap }

@@ -1,0 +1,168 @@
+// What a console list page and its form dialog are made of. A page states these records; the list
+// and form behaviour (useCrudList, useCrudForm) and the templates (CrudListPage, CrudFormDialog)
+// are shared by every page.
+
+import type { FormRules } from 'element-plus'
+
+import type { CrudApi, Id } from '@/api/crud'
+import type { DetailItemSchema } from '@/components/Descriptions/types'
+
+/** How a dictionary's values are typed in a select: whole numbers (default), texts or booleans. */
+export type DictValueType = 'int' | 'str' | 'bool'
+
+/** A choice of a select or radio group that is not a dictionary. */
+export interface FieldOption {
+  label: string
+  value: string | number | boolean
+}
+
+/** The widgets a filter or form field can be. */
+export type FieldKind =
+  | 'input'
+  | 'textarea'
+  | 'password'
+  | 'number'
+  | 'dictSelect'
+  | 'dictRadio'
+  | 'select'
+  | 'radio'
+  | 'switch'
+  | 'date'
+  | 'datetime'
+  | 'dateRange'
+
+/** One input of a search bar or a form. */
+export interface FieldSpec {
+  field: string
+  label: string
+  kind: FieldKind
+  /** Default: "请输入" + label for typed inputs, "请选择" + label for choices. */
+  placeholder?: string
+  /** Dictionary of dictSelect and dictRadio. */
+  dictType?: string
+  /** Typing of the dictionary's values; "int" when not given. */
+  valueType?: DictValueType
+  /** Choices of select and radio (a function is read on every render). */
+  options?: FieldOption[] | (() => FieldOption[])
+  /** Clearable inputs and selects; true when not given. */
+  clearable?: boolean
+  /** Width of the widget, e.g. "240px"; search fields default to 240px, form fields to 100%. */
+  width?: string
+  /** Form fields only: disabled while editing an existing record (codes fixed once created). */
+  fixedOnUpdate?: boolean
+  /** Further props handed to the widget as they are (min, max, rows, maxlength, …). */
+  props?: Record<string, unknown>
+}
+
+/** How a table column draws its value. */
+export type ColumnKind = 'text' | 'dict' | 'date' | 'status'
+
+export interface ColumnSpec<Row = Record<string, unknown>> {
+  field: string
+  label: string
+  /** "dict": DictTag of `dictType`; "date": dateFormatter (width 180); "status": the status switch. */
+  kind?: ColumnKind
+  dictType?: string
+  width?: number | string
+  minWidth?: number | string
+  /** Own text of the cell (kind "text"). */
+  formatter?: (row: Row, value: unknown) => string
+  /** Cut long texts and show them in a tooltip. */
+  tooltip?: boolean
+}
+
+/** The row actions of the "操作" column; each is shown with its permission only. */
+export interface RowActions {
+  /** Label of the edit link; " 编辑 " when not given, false for none. */
+  edit?: string | false
+  /** Label of the delete link; " 删除 " when not given, false for none. */
+  delete?: string | false
+}
+
+export interface TreeVariant {
+  /** Rows open at first; true when not given. */
+  expandAll?: boolean
+  /** Label of the expand toggle; " 展开/折叠 " when not given. */
+  toggleLabel?: string
+}
+
+export interface StatusSwitchVariant {
+  /** The status field; "status" when not given. */
+  field?: string
+  /** The field naming the record in the confirm box; "name" when not given. */
+  nameField?: string
+}
+
+export interface DetailVariant {
+  /** Title of the detail dialog; "详情" when not given. */
+  title?: string
+  /** Label of the row link; " 详情 " when not given. */
+  label?: string
+  /** Permission action of the link ("query" when not given). */
+  action?: string
+  schema: DetailItemSchema[]
+  /** Columns of the description list; 1 when not given. */
+  columns?: number
+}
+
+export interface EmbeddedVariant {
+  /** The query field that carries the parent record's id, e.g. "customerId". */
+  field: string
+}
+
+/** The calls a list page needs: page (or list for trees), get and delete, and what it offers. */
+export type ListApi<Row> = Pick<CrudApi<Row>, 'delete'> &
+  Partial<Pick<CrudApi<Row>, 'page' | 'list' | 'get' | 'deleteList' | 'updateStatus' | 'export'>>
+
+/**
+ * A list page: a search bar of `filters`, a table of `columns` with edit and delete links, a pager,
+ * and the variants it turns on.
+ */
+export interface CrudListDescriptor<Row = Record<string, unknown>> {
+  /** The list's name: the export is saved as "<name>.xls", e.g. "岗位列表". */
+  name: string
+  api: ListApi<Row>
+  /** Permission prefix "<module>:<entity>", e.g. "system:post"; actions are appended with ":". */
+  permission: string
+  /** Rows per page; 10 when not given. */
+  pageSize?: number
+  filters: FieldSpec[]
+  /** Fixed query fields sent with every page call (e.g. a type the page is opened for). */
+  fixedQuery?: Record<string, unknown>
+  columns: ColumnSpec<Row>[]
+  actions?: RowActions
+  /** Show " 导出 " (export permission); the API must offer `export`. */
+  exportable?: boolean
+  /** Row key of the table; "id" when not given. */
+  rowKey?: string
+  tree?: TreeVariant
+  statusSwitch?: StatusSwitchVariant
+  /** Selection column and " 批量删除 " (delete permission); the API must offer `deleteList`. */
+  batchDelete?: boolean
+  detail?: DetailVariant
+  /** A list inside a parent record's page, filtered by the parent's id. */
+  embedded?: EmbeddedVariant
+}
+
+/** The calls a form dialog needs. */
+export type FormApi<Form> = Pick<CrudApi<unknown, Form>, 'get' | 'create' | 'update'>
+
+/** A form dialog: fields, rules and the initial record. */
+export interface CrudFormDescriptor<Form extends object = Record<string, unknown>> {
+  api: FormApi<Form>
+  /** Dialog width, e.g. "800"; "600" when not given. */
+  width?: string | number
+  /** Label width of the form; "80px" when not given. */
+  labelWidth?: string
+  /** A fresh initial record (called on every opening). */
+  initial: () => Form
+  fields: FieldSpec[]
+  rules?: FormRules
+}
+
+/** What a list page asks of its form dialog component. */
+export interface CrudFormExposed {
+  open: (type: FormType, id?: Id, ...extra: unknown[]) => Promise<void>
+}
+
+export type FormType = 'create' | 'update'

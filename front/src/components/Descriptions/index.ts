@@ -1,0 +1,4 @@
+import Descriptions from './Descriptions.vue'
+
+export { Descriptions }
+export type { DetailItemSchema } from './types'

@@ -1,0 +1,3 @@
+import Dialog from './Dialog.vue'
+
+export { Dialog }

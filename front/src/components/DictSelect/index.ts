@@ -1,0 +1,3 @@
+import DictSelect from './DictSelect.vue'
+
+export { DictSelect }

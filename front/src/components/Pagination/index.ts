@@ -1,0 +1,3 @@
+import Pagination from './Pagination.vue'
+
+export { Pagination }

@@ -1,0 +1,4 @@
+import XButton from './XButton.vue'
+import XTextButton from './XTextButton.vue'
+
+export { XButton, XTextButton }
