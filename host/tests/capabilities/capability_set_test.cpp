@@ -118,11 +118,19 @@ constexpr const char* kNoGrants = R"({"grants": [], "commandScopes": [], "global
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenFiles,
     ::testing::Values(
-        BrokenCase{R"({"fs": ["fs|mkdir",]})", kNoGrants, "operations.json: [json.exception"},
+        BrokenCase{
+            R"({"fs": ["fs|mkdir",]})", kNoGrants,
+            R"(operations.json: is not valid JSON: syntax error at line 1, column 20, in the value of the key "fs")"},
         BrokenCase{R"({"fs": ["window|close"]})", kNoGrants, "\"window|close\" is not of the form"},
         BrokenCase{R"({"fs": ["fs|Make-Dir"]})", kNoGrants, "is not of the form"},
         BrokenCase{R"({"fs": ["fs|mkdir", "fs|mkdir"]})", kNoGrants, "listed twice"},
-        BrokenCase{kGoodOps, "{", "capabilities.json: [json.exception"},
+        BrokenCase{kGoodOps, "{",
+                   "capabilities.json: is not valid JSON: syntax error at line 1, column 2"},
+        BrokenCase{
+            kGoodOps,
+            R"({"grants": [], "commandScopes": [{"id": 1e999, "operations": []}],
+                       "globalScopes": {}})",
+            R"(capabilities.json: is not valid JSON: number out of range at line 1, column 45, in the value of the key "id")"},
         BrokenCase{kGoodOps, R"({"grants": [], "commandScopes": []})",
                    "\"globalScopes\" is missing"},
         BrokenCase{kGoodOps,

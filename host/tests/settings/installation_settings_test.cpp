@@ -119,7 +119,32 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{R"({"judgePasword": "hunter2"})", "unknown key \"judgePasword\""},
         BadFile{R"({"driveRoot": "drives"})", "the key \"driveRoot\" must be an absolute folder"},
         BadFile{R"({"openerCommand": ""})", "the key \"openerCommand\" may not be empty"},
-        BadFile{"{\"judgePassword\": \"caf\xe9\"}", "not valid UTF-8"}));
+        BadFile{"{\"judgePassword\": \"caf\xe9\"}", "not valid UTF-8"},
+        BadFile{
+            R"({"driveRoot": 1e999})",
+            R"(is not valid JSON: number out of range at line 1, column 19, in the value of the key "driveRoot")"},
+        BadFile{R"({"judgePassword": "hunter2", "driveRoot": -1e999})",
+                R"(number out of range at line 1, column 48, in the value of the key "driveRoot")"},
+        BadFile{
+            R"({"judgePassword": "hunter2,)",
+            R"(is not valid JSON: syntax error at line 1, column 28, in the value of the key "judgePassword")"},
+        BadFile{"{\n  \"judgePassword\": \"hunter2\"\n  \"driveRoot\": \"/d\"\n}",
+                "is not valid JSON: syntax error at line 3, column 13"}));
+
+// The password of the report that showed the fault, in the file as it was.
+TEST(LoadSettings, AnUnterminatedPasswordIsNotPrinted) {
+  ScratchFolder folder;
+  const auto file = folder.write_file(
+      "kestrova.settings.json",
+      "{\n  \"judgePassword\": \"Secret9,\n  \"driveRoot\": \"/srv/d\"\n}\n", false);
+  auto settings = load_settings(file, defaults());
+  ASSERT_FALSE(settings.ok());
+  EXPECT_EQ(
+      settings.error(),
+      "installation settings " + file.string() +
+          R"(: is not valid JSON: syntax error at line 2, column 29, in the value of the key "judgePassword")");
+  EXPECT_EQ(settings.error().find("Secret9"), std::string::npos);
+}
 
 TEST(LoadSettings, UnreadableFileIsAnError) {
   ScratchFolder folder;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "capabilities/capability_set.hpp"
+#include "json/quiet_parse.hpp"
 
 namespace kestrova::capabilities {
 
@@ -25,11 +26,11 @@ Error fault(std::string_view file, const std::string& what) {
 }
 
 Result<json> parse_json(std::string_view file, std::string_view text) {
-  try {
-    return json::parse(text);
-  } catch (const json::parse_error& error) {
-    return fault(file, error.what());
+  auto document = kestrova::json_text::quiet_parse(text);
+  if (!document) {
+    return fault(file, "is not valid JSON: " + document.error());
   }
+  return document;
 }
 
 bool is_snake_case(std::string_view name) {

@@ -8,6 +8,7 @@
 #include "facilities/fs/fs_ops.hpp"
 #include "facilities/fs/os_error.hpp"
 #include "facilities/paths/base_folders.hpp"
+#include "json/quiet_parse.hpp"
 
 namespace kestrova::settings {
 
@@ -116,18 +117,22 @@ Result<InstallationSettings> load_settings(const std::filesystem::path& file,
   if (!contents) {
     return fault(file, contents.error());
   }
-  json document;
-  try {
-    document = json::parse(contents.value());
-  } catch (const json::parse_error& error) {
-    return fault(file, std::string("is not valid JSON: ") + error.what());
+  auto document = json_text::quiet_parse(contents.value());
+  if (!document) {
+    return fault(file, "is not valid JSON: " + document.error());
   }
-  if (!document.is_object()) {
+  if (!document.value().is_object()) {
     return fault(file, "must hold a JSON object");
   }
   InstallationSettings settings = defaults;
-  if (auto status = apply(file, document, settings); !status) {
-    return Error{status.error()};
+  try {
+    if (auto status = apply(file, document.value(), settings); !status) {
+      return Error{status.error()};
+    }
+  } catch (const nlohmann::json::exception&) {
+    // Not expected once the types are checked; the library's text is not
+    // passed on, since it may quote a value.
+    return fault(file, "cannot be read as settings");
   }
   return settings;
 }
