@@ -107,7 +107,11 @@ function assertResumedAttempt(stored, left) {
   assert.match(stored.fileRandomNum, /^[1-9]\d{5}$/)
   assert.equal(stored.isWorkspaceRestored, 'true')
   assert.deepEqual(JSON.parse(stored.examQuestionList).map((q) => q.quId), left.paper.examQuestionList.map((q) => q.quId))
-  assert.deepEqual(JSON.parse(stored.buttonEnable), left.paper.educationPaperParam)
+  // The proctor's password stays in the window's memory, never in the profile's storage.
+  const { examPassword, ...storedParams } = left.paper.educationPaperParam
+  assert.ok(examPassword, 'the paper has a proctor password')
+  assert.deepEqual(JSON.parse(stored.buttonEnable), storedParams)
+  assert.ok(!stored.buttonEnable.includes(examPassword))
   assert.equal(JSON.parse(stored.stuInfoPaper).userName, STUDENT.username)
 }
 
@@ -166,23 +170,33 @@ describe('resuming an unfinished exam', () => {
     assert.equal((await storageOf(page, ['isWorkspaceRestored'])).isWorkspaceRestored, null)
   })
 
-  for (const how of ['结束考试', 'Escape']) {
-    it(`ends the exam on the server when the student chooses ${how}`, async () => {
-      await leaveExamUnfinished(env.room, { ...STUDENT, upload: false })
-      const { page, box } = await signInToOffer()
-      if (how === 'Escape') await page.keyboard.press('Escape')
-      else await box.box.locator('button', { hasText: how }).click()
-      await page.waitForFunction(() => !document.querySelector('.el-message-box'))
-      const stopped = () => env.room.server.log.find('/admin-api/tool/stopExamStatus', 'GET')
-      await until('the server to be asked for the stop status', () => stopped().length > 0)
-      const stops = env.room.server.log.find('/admin-api/tool/stopExam', 'GET')
-      assert.equal(stops.length, 1)
-      assert.equal(stops[0].rawQuery, `taskId=${FORMAL_TASK}&paperId=${FORMAL_PAPER}`)
-      assert.equal(stopped()[0].rawQuery, `taskId=${FORMAL_TASK}`)
-      assert.equal(env.room.server.attempt(STUDENT.username).status, 'finished')
-      assert.equal(new URL(page.url()).pathname, '/index')
-    })
-  }
+  it('ends the exam on the server when the student chooses 结束考试', async () => {
+    await leaveExamUnfinished(env.room, { ...STUDENT, upload: false })
+    const { page, box } = await signInToOffer()
+    await box.box.locator('button', { hasText: '结束考试' }).click()
+    await page.waitForFunction(() => !document.querySelector('.el-message-box'))
+    const stopped = () => env.room.server.log.find('/admin-api/tool/stopExamStatus', 'GET')
+    await until('the server to be asked for the stop status', () => stopped().length > 0)
+    const stops = env.room.server.log.find('/admin-api/tool/stopExam', 'GET')
+    assert.equal(stops.length, 1)
+    assert.equal(stops[0].rawQuery, `taskId=${FORMAL_TASK}&paperId=${FORMAL_PAPER}`)
+    assert.equal(stopped()[0].rawQuery, `taskId=${FORMAL_TASK}`)
+    assert.equal(env.room.server.attempt(STUDENT.username).status, 'finished')
+    assert.equal(new URL(page.url()).pathname, '/index')
+  })
+
+  it('keeps the attempt when the box meets Escape or a click beside it; the offer stays', async () => {
+    await leaveExamUnfinished(env.room, { ...STUDENT, upload: false })
+    const { page, lines, box } = await signInToOffer()
+    assert.equal(box.hasClose, false, 'no close control')
+    await page.keyboard.press('Escape')
+    await page.mouse.click(4, 4)
+    // Still offered: "继续考试" takes the student back into the same attempt.
+    await box.box.locator('button', { hasText: '继续考试' }).click()
+    await waitWithConsole(page.waitForURL((url) => url.pathname === '/examPaper/infoEnter', { timeout: PAGE_WAIT_MS }), lines)
+    assert.equal(env.room.server.log.find('/admin-api/tool/stopExam', 'GET').length, 0)
+    assert.equal(env.room.server.attempt(STUDENT.username).status, 'running')
+  })
 
   it('offers no resume for a status that is not three parts', async () => {
     env.room.server.faults.add({

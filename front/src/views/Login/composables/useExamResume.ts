@@ -96,7 +96,7 @@ export async function resumeExam(unfinished: UnfinishedExam, context: ResumeCont
   return true
 }
 
-/** "结束考试" (also closing the box): the server finishes the attempt. */
+/** "结束考试": the server finishes the attempt. */
 export async function endUnfinishedExam({ taskId, paperId }: UnfinishedExam): Promise<void> {
   try {
     await stopExam(taskId, paperId)
@@ -108,6 +108,33 @@ export async function endUnfinishedExam({ taskId, paperId }: UnfinishedExam): Pr
   }
 }
 
+type ResumeChoice = 'resume' | 'end' | 'none'
+
+/**
+ * The student's answer to the offer. Ending the exam cannot be undone, so only its own button
+ * ends it: the box has no close control and ignores Escape and clicks beside it, and a box closed
+ * any other way leaves the attempt as it is (the next sign-in offers it again).
+ */
+async function askResume(): Promise<ResumeChoice> {
+  try {
+    await ElMessageBox.confirm(LOGIN_TEXTS.resumeQuestion, LOGIN_TEXTS.resumePrompt, {
+      confirmButtonText: LOGIN_TEXTS.resumeContinue,
+      cancelButtonText: LOGIN_TEXTS.resumeEnd,
+      type: 'warning',
+      showClose: false,
+      closeOnPressEscape: false,
+      closeOnClickModal: false,
+      closeOnHashChange: false,
+      distinguishCancelAndClose: true,
+    })
+    return 'resume'
+  } catch (action) {
+    if (action === 'cancel') return 'end'
+    console.warn('[续考] 续考提示未经选择而关闭，考试保持未完成:', action)
+    return 'none'
+  }
+}
+
 /**
  * Puts the unfinished exam's task and paper into the store (and their keys), then asks the
  * student whether to resume it; the caller does not wait for the answer.
@@ -116,19 +143,9 @@ export async function offerResume(unfinished: UnfinishedExam, context: ResumeCon
   const exam = useExamStore()
   exam.setSetExamId(unfinished.taskId)
   exam.setSelectedPaper(unfinished.paperId)
-  let resume: boolean
-  try {
-    await ElMessageBox.confirm(LOGIN_TEXTS.resumeQuestion, LOGIN_TEXTS.resumePrompt, {
-      confirmButtonText: LOGIN_TEXTS.resumeContinue,
-      cancelButtonText: LOGIN_TEXTS.resumeEnd,
-      type: 'warning',
-    })
-    resume = true
-  } catch {
-    resume = false
-  }
-  if (resume) await resumeExam(unfinished, context)
-  else await endUnfinishedExam(unfinished)
+  const choice = await askResume()
+  if (choice === 'resume') await resumeExam(unfinished, context)
+  else if (choice === 'end') await endUnfinishedExam(unfinished)
 }
 
 /** The resume steps bound to the page's router and signed-in user. */
