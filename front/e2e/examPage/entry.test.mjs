@@ -50,6 +50,11 @@ describe('the information-entry page of T101', () => {
     try {
       await waitOrExplain(page.getByText('考生考试信息确认'), lines)
       await paramsIntoStore(page, seeded.bundle)
+      // The stored parameters hold no proctor password; the prompt below checks it from memory.
+      const storedParams = JSON.parse(await page.evaluate(() => localStorage.getItem('buttonEnable')))
+      assert.equal(seeded.bundle.educationPaperParam.examPassword, PROCTOR_PASSWORD)
+      assert.equal('examPassword' in storedParams, false)
+      assert.equal(storedParams.isExamPassword, seeded.bundle.educationPaperParam.isExamPassword)
       const rows = await page.locator('[data-test="candidate-row"] dt').allTextContents()
       assert.deepEqual(rows.slice(0, 3), ['姓名', '学校', '考试场次'])
       await page.getByRole('button', { name: '信息确认' }).click()

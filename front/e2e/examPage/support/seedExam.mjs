@@ -51,7 +51,8 @@ export function examStorage(room, seeded, extra = {}) {
     examQuestionList: JSON.stringify(bundle.examQuestionList),
     educationPaperSchemeList: JSON.stringify(bundle.educationPaperSchemeList),
     stuInfoPaper: JSON.stringify(bundle.stuInfoPaper ?? {}),
-    buttonEnable: JSON.stringify(bundle.educationPaperParam ?? {}),
+    // As the exam store stores them: without the proctor's password.
+    buttonEnable: JSON.stringify({ ...bundle.educationPaperParam, examPassword: undefined }),
     examTime: JSON.stringify(bundle.educationPaperSession ?? {}),
     clickedButtons: '{}',
     temporaryId: '0123456789abcdef',

@@ -83,6 +83,14 @@ describe('setters', () => {
     expect(exam.clickedButtons).toEqual({ q1: 'q1' })
   })
 
+  it('keeps the proctor password of the parameters in memory only', () => {
+    const exam = useExamStore()
+    exam.setButtonEnable({ isExamPassword: '0', examPassword: '8888', usb: '0' })
+    expect(exam.buttonEnable.examPassword).toBe('8888')
+    expect(JSON.parse(localStorage.getItem('buttonEnable')!)).toEqual({ isExamPassword: '0', usb: '0' })
+    expect(localStorage.getItem('buttonEnable')).not.toContain('8888')
+  })
+
   it('keeps a database table name once', () => {
     const exam = useExamStore()
     exam.pushMysqlQuestion('stu_score')

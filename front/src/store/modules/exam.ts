@@ -17,6 +17,17 @@ export function defaultPaperParams(): PaperParams {
   return { isContent: '0', isRepeat: '0', isAnswer: '0', driver: 'D', directory: 'KSWJ', warn: '' }
 }
 
+/**
+ * The parameters as local storage keeps them: without the proctor's password, which a student
+ * could read there (the profile persists) before the proctor arrives. Only this window's memory
+ * holds it, for the password prompt; no other window needs it.
+ */
+function storedPaperParams(params: PaperParams): PaperParams {
+  const stored = { ...params }
+  delete stored.examPassword
+  return stored
+}
+
 function defaultExamTime(): ExamSession {
   return { startTime: '', endTime: '', allowSubmission: '0' }
 }
@@ -149,7 +160,7 @@ export const useExamStore = defineStore('exam', () => {
   }
   function setButtonEnable(params: PaperParams): void {
     buttonEnable.value = params
-    writeJson('buttonEnable', params)
+    writeJson('buttonEnable', storedPaperParams(params))
   }
   function setExamTime(session: ExamSession): void {
     examTime.value = session
