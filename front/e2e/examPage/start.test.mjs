@@ -134,4 +134,44 @@ describe('the start of the exam page for T101', () => {
       await context.close()
     }
   })
+
+  it('reaches an https exam server over "wss://"', async () => {
+    const seeded = await signInWithPaper(env.room)
+    const room = new URL(env.room.server.url)
+    const secure = `https://${room.host}`
+    const sockets = []
+    const { context, page, lines } = await openExamPage(
+      env.browser,
+      env.front,
+      env.room,
+      examStorage(env.room, seeded, { fullServerIP: secure, httpMode: 'https://' }),
+      {
+        beforeOpen: async (browserContext) => {
+          // The room speaks plain http; its https twin is answered through the browser's router.
+          await browserContext.route(
+            (url) => url.origin === secure,
+            async (route) => {
+              const response = await route.fetch({ url: route.request().url().replace(secure, room.origin) })
+              await route.fulfill({ response })
+            },
+          )
+          await browserContext.routeWebSocket(/\/infra\/ws/, (socket) => {
+            sockets.push(socket.url())
+            socket.close()
+          })
+        },
+      },
+    )
+    try {
+      await waitOrExplain(page.locator('[data-testid="submit"]:not([disabled])'), lines, 60_000)
+      await until(() => sockets.length > 0, 'the exam socket')
+      const address = new URL(sockets[0])
+      assert.equal(address.protocol, 'wss:')
+      assert.equal(address.host, room.host)
+      assert.equal(address.pathname, '/infra/ws')
+      assert.ok(address.searchParams.get('token'), 'the token of the attempt')
+    } finally {
+      await context.close()
+    }
+  })
 })

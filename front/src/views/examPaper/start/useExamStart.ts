@@ -6,6 +6,7 @@ import { nextTick } from 'vue'
 import { useRouter } from 'vue-router'
 
 import { getIpv4Address } from '@/api/exam/agent'
+import { SERVER_ADDRESS_KEY } from '@/config/axios/config'
 import { saveSelectQuestion } from '@/api/exam/judge'
 import { listen } from '@/host'
 import type { UnlistenFn } from '@/host'
@@ -116,7 +117,11 @@ export function useExamStart(state: ExamPageState, hooks: ExamStartHooks): ExamS
   function connectWebSocket(token: string): void {
     if (disposed || examSocketEnded) return
     examSocket?.stop()
-    examSocket = new ExamSocket(examSocketUrl(localStorage.getItem(SERVER_IP_KEY), token), (push) =>
+    const server = {
+      serverIP: localStorage.getItem(SERVER_IP_KEY),
+      serverAddress: localStorage.getItem(SERVER_ADDRESS_KEY),
+    }
+    examSocket = new ExamSocket(examSocketUrl(server, token), (push) =>
       handleWebSocketMessage(push, state, {
         onSilentUploadRequest: () => hooks.onSilentUploadRequest(),
         onEndSignal: () => {
