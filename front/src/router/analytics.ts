@@ -1,6 +1,7 @@
 // The outside page-view statistics script. It runs downloaded code with the page's rights, so it
 // loads only where the installation names a site, and not in windows that can reach the host bridge
-// unless the installation allows that explicitly.
+// unless the installation allows that explicitly; there it must come over https, so nobody on the
+// way can swap in code that then calls the host.
 
 import { hostSetting, isHostAvailable } from '@/host'
 
@@ -14,6 +15,14 @@ export type AnalyticsDecision =
   | { load: true; address: string }
   | { load: false; reason: string }
 
+function isHttpsAddress(address: string): boolean {
+  try {
+    return new URL(address).protocol === 'https:'
+  } catch {
+    return false
+  }
+}
+
 export function analyticsDecision(): AnalyticsDecision {
   if (!isHostAvailable()) return { load: false, reason: 'no installation settings outside the host' }
   const siteId = hostSetting('analyticsSiteId')?.trim()
@@ -21,6 +30,9 @@ export function analyticsDecision(): AnalyticsDecision {
   if (!siteId || !scriptAddress) return { load: false, reason: 'no analytics site is configured' }
   if (hostSetting('analyticsInBridgeWindows') !== true) {
     return { load: false, reason: 'this window can reach the host bridge' }
+  }
+  if (!isHttpsAddress(scriptAddress)) {
+    return { load: false, reason: `the script address is not an https address: ${scriptAddress}` }
   }
   const joiner = scriptAddress.includes('?') ? '&' : '?'
   return { load: true, address: `${scriptAddress}${joiner}${encodeURIComponent(siteId)}` }

@@ -33,6 +33,21 @@ describe('analytics script', () => {
     expect(window._hmt).toBeUndefined()
   })
 
+  it.each([
+    ['plain http', 'http://stats.example.org/hm.js'],
+    ['a scheme-relative address', '//stats.example.org/hm.js'],
+    ['a relative path', '/hm.js'],
+    ['a data address', 'data:text/javascript,alert(1)'],
+  ])('is not loaded in a window with host rights from %s', (_, analyticsScriptAddress) => {
+    installHostShim({ label: 'login', settings: { ...site, analyticsScriptAddress, analyticsInBridgeWindows: true } })
+    expect(loadAnalytics()).toEqual({
+      load: false,
+      reason: `the script address is not an https address: ${analyticsScriptAddress}`,
+    })
+    expect(scripts()).toEqual(['/assets/index.js'])
+    expect(window._hmt).toBeUndefined()
+  })
+
   it('is not loaded outside the host, where there are no settings', () => {
     expect(analyticsDecision()).toEqual({ load: false, reason: 'no installation settings outside the host' })
   })
