@@ -4,6 +4,8 @@ import vue from '@vitejs/plugin-vue'
 import type { Plugin } from 'vite'
 import { defineConfig } from 'vite'
 
+import { offlineIconSets } from './scripts/offlineIconSets'
+
 /**
  * Every window's text is set in the bundled body font, which the browser would request only once
  * the first page is laid out; a preload link in the entry page fetches it alongside the scripts.
@@ -36,7 +38,7 @@ function preloadBodyFonts(): Plugin {
 // the top, everything Vite produces under assets/ with content hashes.
 export default defineConfig({
   base: '/',
-  plugins: [vue(), preloadBodyFonts()],
+  plugins: [vue(), preloadBodyFonts(), offlineIconSets(fileURLToPath(new URL('./src', import.meta.url)))],
   resolve: {
     alias: {
       '@': fileURLToPath(new URL('./src', import.meta.url)),

@@ -1,0 +1,2 @@
+export { default as DocAlert } from './src/DocAlert.vue'
+export { documentationAddress, documentationBase } from './src/docAddress'

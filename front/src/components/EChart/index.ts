@@ -1,0 +1,1 @@
+export { default as EChart } from './src/EChart.vue'

@@ -1,0 +1,2 @@
+export { default as Highlight } from './src/Highlight.vue'
+export { splitByKeys } from './src/highlightParts'

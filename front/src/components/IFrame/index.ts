@@ -1,0 +1,1 @@
+export { default as IFrame } from './src/IFrame.vue'
