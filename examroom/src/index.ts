@@ -4,6 +4,7 @@ import { Catalogue } from './data/catalogue.js';
 import { DEV_JUDGE_PASSWORD, Judge, JUDGE_PORT } from './judge/judgeServer.js';
 import { EXAM_SERVER_PORT, ExamServer } from './server/examServer.js';
 import type { SessionTimes } from './server/sessions.js';
+import type { ConsoleSettings } from './console/settings.js';
 
 export { Agent, Catalogue, ExamServer, Judge };
 export { AGENT_PORT, EXAM_SERVER_PORT, JUDGE_PORT, DEV_JUDGE_PASSWORD };
@@ -12,7 +13,7 @@ export { defaultDriveRoot } from './settings.js';
 export { inTheExamFrame, clockText, type ExamPushContent } from './server/examPush.js';
 export type { FaultRule, FaultAction } from './control/faults.js';
 export type { LoggedRequest } from './control/log.js';
-export type { RunningApp };
+export type { RunningApp, ConsoleSettings };
 
 export interface ExamRoomOptions {
   /** Sandbox folder that stands for the PC's drives (D:\… → <driveRoot>/D/…). */
@@ -28,6 +29,8 @@ export interface ExamRoomOptions {
   singleSession?: boolean;
   sessionTimes?: SessionTimes;
   runningApps?: RunningApp[];
+  /** The console's switches (captcha on, its key, upload limit). */
+  consoleSettings?: Partial<ConsoleSettings>;
 }
 
 export interface ExamRoom {
@@ -55,6 +58,7 @@ export async function startExamRoom(options: ExamRoomOptions): Promise<ExamRoom>
       ...(options.loginMode ? { loginMode: options.loginMode } : {}),
       ...(options.singleSession !== undefined ? { singleSession: options.singleSession } : {}),
       ...(options.sessionTimes ? { sessionTimes: options.sessionTimes } : {}),
+      ...(options.consoleSettings ? { consoleSettings: options.consoleSettings } : {}),
     });
     started.push(server);
     const judge = await Judge.start({

@@ -42,6 +42,8 @@ async function main(): Promise<void> {
     CONSOLE_HELP,
   ];
   console.log(lines.join('\n'));
+  // The room's SMS gateway "delivers" codes here, where the person trying the sign-in pages reads them.
+  room.server.state.console.sms.onSend((sms) => console.log(`[SMS] ${sms.mobile}: 验证码 ${sms.code} (scene ${sms.scene})`));
   const rl = startConsole(room, process.stdin, process.stdout);
   const shutdown = () => {
     rl.close();

@@ -1,5 +1,10 @@
 import type { Catalogue } from '../data/catalogue.js';
 import { CONSOLE_ACCOUNTS, type ConsoleAccount } from './accounts.js';
+import { CaptchaBook } from './captcha/captchaBook.js';
+import { FileStore } from './files.js';
+import { OAuthBook } from './oauth2.js';
+import { SmsBook } from './sms.js';
+import { SocialBook } from './social.js';
 import { ConsoleTable } from './table.js';
 import { DEFAULT_CONSOLE_SETTINGS, type ConsoleSettings } from './settings.js';
 import { CONSOLE_TABLES } from './tables/index.js';
@@ -9,6 +14,11 @@ import type { TableDescriptor } from './types.js';
 export class ConsoleState {
   readonly accounts: ConsoleAccount[];
   readonly settings: ConsoleSettings;
+  readonly captcha = new CaptchaBook(() => this.settings);
+  readonly files = new FileStore();
+  readonly sms = new SmsBook();
+  readonly social = new SocialBook();
+  readonly oauth = new OAuthBook();
   private readonly tables = new Map<string, ConsoleTable>();
 
   constructor(

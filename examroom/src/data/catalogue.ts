@@ -10,7 +10,8 @@ import { SPECIALTIES, WRONG_QUESTIONS } from './wrongBook.js';
 /** All sample data of the exam room, with the look-ups the doubles need. */
 export class Catalogue implements PaperKeys {
   readonly tenants: Tenant[] = TENANTS;
-  readonly students: Student[] = STUDENTS;
+  // A copy per room: a password changed through the profile stays in this room.
+  readonly students: Student[] = STUDENTS.map((s) => ({ ...s }));
   readonly tasks: Task[] = TASKS;
   readonly menus: MenuNode[] = STUDENT_MENUS;
   readonly permissions: string[] = STUDENT_PERMISSIONS;

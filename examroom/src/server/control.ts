@@ -1,3 +1,4 @@
+import { consoleControlRoutes } from '../console/control.js';
 import { HttpError, type Route } from '../http/types.js';
 import type { ExamServer, AttemptSelector } from './examServer.js';
 import type { ExamPushContent } from './examPush.js';
@@ -74,5 +75,6 @@ export function serverControlRoutes(server: ExamServer): Route[] {
         return { body: { paused: server.clock.isPaused() } };
       },
     },
+    ...consoleControlRoutes(server.state),
   ];
 }

@@ -1,8 +1,11 @@
 import type { Route } from '../../http/types.js';
 import type { ServerState } from '../../server/state.js';
+import { fileServiceRoutes } from './files.js';
+import { profileRoutes } from './profile.js';
+import { signInRoutes } from './signIn.js';
 import { tableRoutes } from './tables.js';
 
 /** The console's endpoints: its own services first, then the generic table endpoints. */
 export function consoleRoutes(state: ServerState): Route[] {
-  return [...tableRoutes(state)];
+  return [...signInRoutes(state), ...profileRoutes(state), ...fileServiceRoutes(state), ...tableRoutes(state)];
 }

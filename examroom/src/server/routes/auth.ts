@@ -1,11 +1,11 @@
 import { HttpError, type Route } from '../../http/types.js';
 import { identify } from '../../console/identity.js';
-import { accountPermissionInfo, accountSignIn } from '../../console/signIn.js';
+import { accountPermissionInfo, accountSignIn, bindSocialOnSignIn, requireCaptcha, type SocialBindForm } from '../../console/signIn.js';
 import { loginMatches } from '../../data/people.js';
 import { ok, refuse } from '../envelope.js';
 import { API_PREFIX, signedIn, tenantHeader, type ServerState } from '../state.js';
 
-interface LoginRequest {
+interface LoginRequest extends SocialBindForm {
   tenantName?: string;
   username?: string;
   password?: string;
@@ -36,10 +36,12 @@ export function authRoutes(state: ServerState): Route[] {
         const tenant = headerTenant !== undefined ? catalogue.tenantById(Number(headerTenant)) : form.tenantName ? catalogue.tenantByName(form.tenantName) : undefined;
         if (!tenant) refuse(400, headerTenant === undefined && !form.tenantName ? '请求的租户标识未传递，请进行排查' : '租户不存在');
         if (form.tenantName && form.tenantName !== tenant.name) refuse(400, `租户名称与租户标识不一致：${form.tenantName}`);
+        requireCaptcha(state, form.captchaVerification);
         // Console accounts sign in with user name and password whatever the exam client's login mode.
         const userId = catalogue.studentsOf(tenant.id).find((s) => loginMatches(settings.loginMode, s, form))?.id ?? accountSignIn(state, tenant.id, form)?.id;
         if (userId === undefined) refuse(1002000000, '登录失败，账号密码不正确');
         if (settings.singleSession && sessions.hasLiveSession(userId)) refuse(SIGNED_IN_ELSEWHERE, '该账号已在其他地方登录');
+        bindSocialOnSignIn(state, userId, form);
         const session = sessions.open(userId, tenant.id);
         return ok({ userId, ...sessions.pair(session) });
       },
