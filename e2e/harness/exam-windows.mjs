@@ -22,10 +22,7 @@ export function hostWindowTitled(hostPid, title) {
  */
 export async function closeHostWindow({ session, hostPid }, { title, label, back = 'login' }) {
   const id = await hostWindowTitled(hostPid, title);
-  await x11.activate(id);
-  await waitFor(`"${title}" to be the active window`, async () => (await x11.activeWindow()) === id);
-  await x11.pressKeys('alt+F4');
-  await waitFor(`"${title}" to close`, async () => !(await x11.windowExists(id)));
+  await pressCloseKeys(id, title);
   await waitFor(`no window labelled "${label}" in the session`, async () => {
     const handles = await session.windowHandles();
     for (const handle of handles) {
@@ -39,6 +36,40 @@ export async function closeHostWindow({ session, hostPid }, { title, label, back
     if ((await pageLabel(session).catch(() => null)) === back) return;
   }
   throw new Error(`no window labelled "${back}" left after closing "${title}"`);
+}
+
+/** How often the student tries Alt+F4 when the focus had moved on before the keys arrived. */
+const CLOSE_ATTEMPTS = 3;
+
+/**
+ * Activates the window and presses Alt+F4 until it is gone. The keys go to whichever window has
+ * the focus when the window manager reads them; on a busy machine another window (the answer
+ * strip, a window still mapping) can take the focus between the activation and the keys, and the
+ * keys then close nothing, so the student activates it again and retries. A window that kept the
+ * focus and still did not close is a lost close request: that fails at once.
+ */
+async function pressCloseKeys(id, title) {
+  for (let attempt = 1; ; attempt += 1) {
+    await x11.activate(id);
+    await waitFor(`"${title}" to be the active window`, async () => (await x11.activeWindow()) === id);
+    await x11.pressKeys('alt+F4');
+    const outcome = await waitFor(`"${title}" to close or lose the focus`, async () => {
+      if (!(await x11.windowExists(id))) return 'closed';
+      const active = await x11.activeWindow();
+      return active !== id ? { focusMovedTo: active } : false;
+    });
+    if (outcome === 'closed') return;
+    // The focus may have moved because the window is closing right now: give that a moment.
+    const closedAfterAll = await waitFor(`"${title}" to close`, async () => !(await x11.windowExists(id)), {
+      deadlineMs: 2_000,
+    }).catch(() => false);
+    if (closedAfterAll) return;
+    const other = outcome.focusMovedTo === null ? 'no window' : `"${await x11.title(outcome.focusMovedTo).catch(() => '?')}"`;
+    if (attempt >= CLOSE_ATTEMPTS) {
+      throw new Error(`"${title}" did not close: after each Alt+F4 the focus moved to ${other} (${attempt} attempts)`);
+    }
+    console.info(`"${title}" kept open after Alt+F4: the focus had moved to ${other}; activating it again`);
+  }
 }
 
 /** Titles of the windows the exam client opens besides its main window. */
