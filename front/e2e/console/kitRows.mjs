@@ -1,0 +1,49 @@
+// The console list pages that the kit suite (kit.test.mjs) drives, one row each. A new list page
+// adds a row here; the suite runs every behaviour the row declares.
+//
+// Row fields:
+//   name, route             the page's component name and its route path (from the menu tree)
+//   prefix                  the entity's endpoints below /admin-api
+//   pageSize                rows per page
+//   exportPath, exportFile  export endpoint ("export" or "export-excel") and the saved file's name;
+//                           leave out when the page has no export
+//   textFilters             text filters: field → a text to type
+//   dictFilters             dictionary selects: field → {label of the option to pick, value sent}
+//   dateRangeFilters        date-range filters: field names
+//   sample(tag)             a record the suite creates through the API (a unique tag per call)
+//   findFilter(record)      {field, text}: a text filter that lists exactly that record
+//   noMatch                 {field, text}: a text filter that matches no row
+//   form                    the form dialog: requiredMessages (shown when submitted empty),
+//                           fill(tag) (field → text typed into a text field), editField (a text
+//                           field the edit test changes), duplicate {field, text, message}: a value
+//                           the server refuses as taken, with its message
+//   limitedAccount          an account without create/update/delete/export rights on the page
+//   statusSwitch            {field}: rows have a status switch (update-status)
+//   batchDelete             rows can be selected and deleted together (delete-list); with it,
+//                           samplesFilter: a record whose find filter lists every sample record
+
+import { CONSOLE_LIMITED } from './support/consoleSession.mjs'
+
+export const KIT_ROWS = [
+  {
+    name: 'SystemPost',
+    route: '/system/post',
+    prefix: '/system/post',
+    pageSize: 10,
+    exportPath: 'export',
+    exportFile: '岗位列表.xls',
+    textFilters: { name: '主任', code: 'director' },
+    dictFilters: { status: { label: '开启', value: '0' } },
+    dateRangeFilters: [],
+    sample: (tag) => ({ name: `测试岗位${tag}`, code: `kit_post_${tag}`, sort: 90, status: 0, remark: '' }),
+    findFilter: (record) => ({ field: 'code', text: record.code }),
+    noMatch: { field: 'name', text: '没有这个岗位' },
+    form: {
+      requiredMessages: ['岗位标题不能为空', '岗位编码不能为空'],
+      fill: (tag) => ({ name: `新岗位${tag}`, code: `kit_new_${tag}`, sort: '7' }),
+      editField: 'name',
+      duplicate: { field: 'code', text: 'principal', message: '已经存在该编码的岗位' },
+    },
+    limitedAccount: CONSOLE_LIMITED,
+  },
+]

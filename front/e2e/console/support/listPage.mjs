@@ -1,0 +1,156 @@
+// Driving a console list page (CrudListPage) and reading what the exam server received.
+
+import { PAGE_WAIT_MS, waitWithConsole } from './consoleSession.mjs'
+
+const API = '/admin-api'
+
+/** Rejects after the page wait: a deadline against a test that would hang, not a timing check. */
+function withDeadline(promise, what) {
+  let timer
+  const deadline = new Promise((_resolve, reject) => {
+    timer = setTimeout(() => reject(new Error(`gave up waiting for ${what}`)), PAGE_WAIT_MS)
+  })
+  return Promise.race([promise, deadline]).finally(() => clearTimeout(timer))
+}
+
+/** The server's request log as {seq, method, path (without /admin-api), query}. */
+export function requests(room, { after = 0 } = {}) {
+  return room.server.log
+    .all()
+    .filter((entry) => entry.seq > after && entry.path.startsWith(API))
+    .map(describe)
+}
+
+function describe(entry) {
+  return {
+    seq: entry.seq,
+    method: entry.method,
+    path: entry.path.slice(API.length),
+    query: new URLSearchParams(entry.rawQuery),
+    body: entry.body.length > 0 ? JSON.parse(entry.body.toString('utf8')) : undefined,
+  }
+}
+
+/** The newest position of the server's log (requests after it are new). */
+export function logMark(room) {
+  return room.server.log.all().at(-1)?.seq ?? 0
+}
+
+/** Resolves with the first request after `after` to `method` `path` (below /admin-api). */
+export async function nextRequest(room, method, path, after) {
+  const entry = await withDeadline(
+    room.server.log.waitFor((logged) => logged.seq > after && logged.method === method && logged.path === `${API}${path}`),
+    `${method} ${path}`,
+  )
+  return describe(entry)
+}
+
+/** Requests after `after` to `method` `path`. */
+export function requestsTo(room, method, path, after) {
+  return requests(room, { after }).filter((request) => request.method === method && request.path === path)
+}
+
+/** Makes the next `times` calls of `method` `path` fail with an envelope `code` (and `msg`). */
+export function failNext(room, method, path, { code = 500, msg, times = 1 } = {}) {
+  return room.server.faults.add({ path: `${API}${path}`, method, times, action: { kind: 'envelope', code, ...(msg ? { msg } : {}) } })
+}
+
+export function list(page) {
+  return page.locator('.crud-list')
+}
+
+export function tableRows(page) {
+  return page.locator('.crud-list .el-table__body tr.el-table__row')
+}
+
+export function action(page, name) {
+  return page.locator(`.crud-list [data-action="${name}"]`)
+}
+
+export function rowAction(row, name) {
+  return row.locator(`[data-action="${name}"]`)
+}
+
+/** The table row whose cells contain `text`. */
+export function rowWith(page, text) {
+  return tableRows(page).filter({ hasText: text })
+}
+
+export function filterInput(page, field) {
+  return page.locator(`.crud-list [data-filter="${field}"] input`).first()
+}
+
+/** Waits until the table shows its rows and the loading mask is gone. */
+export async function waitForList(page, lines) {
+  await waitWithConsole(page.locator('.crud-list .el-table').first().waitFor({ timeout: PAGE_WAIT_MS }), lines)
+  await waitForLoaded(page, lines)
+}
+
+/** Waits until the table's loading mask is gone. */
+export function waitForLoaded(page, lines) {
+  return waitWithConsole(
+    page.locator('.crud-list .el-table .el-loading-mask').waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS }),
+    lines,
+  )
+}
+
+/** Picks `label` in the dictionary select of filter `field`. */
+export async function pickFilterOption(page, field, label) {
+  await page.locator(`.crud-list [data-filter="${field}"] .el-select`).click()
+  await page.locator('.el-select-dropdown:visible .el-select-dropdown__item', { hasText: label }).first().click()
+}
+
+/** Chooses the first and the last day of the visible month in date-range filter `field`. */
+export async function pickDateRange(page, field) {
+  await page.locator(`.crud-list [data-filter="${field}"] .el-date-editor`).click()
+  const days = page.locator('.el-date-range-picker:visible .el-date-table td.available')
+  await days.first().click()
+  await days.last().click()
+}
+
+/** The newest toast containing `text`. */
+export async function toast(page, text) {
+  const found = page.locator('.el-message', { hasText: text }).first()
+  await found.waitFor({ timeout: PAGE_WAIT_MS })
+  return (await found.textContent()).trim()
+}
+
+/** The newest notification containing `text`. */
+export async function notification(page, text) {
+  const found = page.locator('.el-notification', { hasText: text }).first()
+  await found.waitFor({ timeout: PAGE_WAIT_MS })
+  return (await found.textContent()).trim()
+}
+
+/** The open confirm box: {title, text, press(label)}. */
+export async function confirmBox(page) {
+  const box = page.locator('.el-message-box').last()
+  await box.waitFor({ timeout: PAGE_WAIT_MS })
+  return {
+    title: (await box.locator('.el-message-box__title').textContent()).trim(),
+    text: (await box.locator('.el-message-box__message').textContent()).trim(),
+    async press(label) {
+      await box.locator('.el-message-box__btns button', { hasText: label }).click()
+      await box.waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
+    },
+  }
+}
+
+/** The form dialog. */
+export function formDialog(page) {
+  return page.locator('.console-dialog').last()
+}
+
+export function formField(page, field) {
+  return formDialog(page).locator(`[data-field="${field}"]`)
+}
+
+/** Types `text` into the text field `field` of the form dialog (replacing its content). */
+export async function typeInto(page, field, text) {
+  const input = formField(page, field).locator('input, textarea').first()
+  await input.fill(text)
+}
+
+export function pager(page) {
+  return page.locator('.crud-list .pagination')
+}
