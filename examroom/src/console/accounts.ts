@@ -34,7 +34,7 @@ export const CONSOLE_ACCOUNTS: readonly ConsoleAccount[] = [
     sex: 1, mobile: '13800000001', email: 'admin@xinghe.edu.cn', roles: [SUPER_ADMIN], permissions: [ALL_PERMISSIONS],
   },
   {
-    id: 2, tenantId: 1, username: 'teacher', password: 'teacher123', nickname: '陈老师', deptId: 103, postIds: [5, 7],
+    id: 2, tenantId: 1, username: 'teacher', password: 'teacher123', nickname: '陈老师', deptId: 103, postIds: [6, 7],
     sex: 2, mobile: '13800000002', email: 'chen@xinghe.edu.cn', roles: [TEACHER],
     permissions: ['system:post:query', 'system:post:create', 'system:post:update', 'system:post:export', 'system:dept:query', 'system:user:query'],
   },

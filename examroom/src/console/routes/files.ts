@@ -10,11 +10,17 @@ import { identify } from '../identity.js';
 /** Types a browser may show from the server's address; anything else is offered as a download. */
 const SHOWN_INLINE = /^(image\/(png|jpeg|gif|webp|bmp)|video\/(mp4|webm|ogg)|audio\/[a-z0-9.+-]+|application\/pdf)$/;
 
+/** "20 MB", "1.5 MB", "512 KB": a limit as people read it. */
+function sizeText(bytes: number): string {
+  const [value, unit] = bytes >= 1024 * 1024 ? [bytes / 1024 / 1024, 'MB'] : [bytes / 1024, 'KB'];
+  return `${Number(value.toFixed(2))} ${unit}`;
+}
+
 /** Keeps an uploaded file within the size limit; its absolute address. */
 export function storeUpload(state: ServerState, userId: number, file: MultipartForm['files'][string]): string {
   const limit = state.console.settings.uploadLimitBytes;
   if (file.data.length > limit) {
-    refuse(CONSOLE_CODES.tooLarge, `文件大小不能超过 ${(limit / 1024 / 1024).toFixed(limit % (1024 * 1024) === 0 ? 0 : 2)} MB（收到 ${file.data.length} 字节）`);
+    refuse(CONSOLE_CODES.tooLarge, `文件大小不能超过 ${sizeText(limit)}（收到 ${file.data.length} 字节）`);
   }
   const stored = state.console.files.add({ name: file.fileName || 'file', contentType: file.mimeType || 'application/octet-stream', data: file.data, uploadedBy: userId });
   return FileStore.address(state.baseUrl(), stored);
