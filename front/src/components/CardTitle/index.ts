@@ -1,0 +1,1 @@
+export { default as CardTitle } from './src/CardTitle.vue'

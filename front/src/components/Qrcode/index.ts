@@ -1,0 +1,3 @@
+export { default as Qrcode } from './src/Qrcode.vue'
+export { errorCorrectionLevelOf, LOGO_DEFAULTS, logoOf } from './src/qrcodeOptions'
+export type { QrcodeLogo, QrcodeTag, QrcodeText } from './src/qrcodeOptions'
