@@ -9,7 +9,7 @@ FRONT_STAMP := front/node_modules/.package-lock.json
 E2E_STAMP := e2e/node_modules/.package-lock.json
 EXAMROOM_STAMP := examroom/node_modules/.package-lock.json
 
-.PHONY: all deps front build test test-host test-front test-examroom test-system run bench bench-ipc format \
+.PHONY: all deps front build test test-host test-front test-examroom test-system run console bench bench-ipc format \
   format-check tidy clean
 
 all: build
@@ -50,6 +50,11 @@ test: format-check tidy test-host test-front test-examroom test-system
 
 run: build $(EXAMROOM_STAMP)
 	scripts/run-client.sh $(BUILD_DIR)/kestrova
+
+# A development aid: the console's pages in a regular browser against the exam room, signed in
+# as the administrator (the printed address). Not part of the product.
+console: deps $(FRONT_STAMP) $(EXAMROOM_STAMP)
+	scripts/run-console.sh
 
 # Benchmarks, never part of `make test`. Each prints a table; the store, start-up, memory and
 # payload figures are ratios measured side by side in one run, written as JSON to
