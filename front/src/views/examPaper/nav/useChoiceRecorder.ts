@@ -20,6 +20,12 @@ export interface ChoiceRecorder {
   recordChoice(questionId: string, answerId: string): Promise<void>
   /** Re-sends choices that did not reach the judge; resolves with how many are still unsaved. */
   flushPendingChoices(): Promise<number>
+  /**
+   * Sends choices made before this page (a return to the paper), as pending ones: one the judge
+   * does not take stays pending for the next choice and the hand-in. Resolves with how many are
+   * still unsaved.
+   */
+  resendChoices(answers: ReadonlyArray<readonly [questionId: string, answerId: string]>): Promise<number>
   pendingCount: Readonly<Ref<number>>
 }
 
@@ -85,5 +91,17 @@ export function useChoiceRecorder(state: ExamPageState): ChoiceRecorder {
     })
   }
 
-  return { recordChoice, flushPendingChoices, pendingCount }
+  function resendChoices(
+    answers: ReadonlyArray<readonly [questionId: string, answerId: string]>,
+  ): Promise<number> {
+    for (const [questionId, answerId] of answers) {
+      // A choice made on this page since is newer than the stored one.
+      if (pending.has(questionId)) continue
+      pending.set(questionId, { ...questionRecord(state, questionId), choiceAnswerId: answerId })
+    }
+    pendingCount.value = pending.size
+    return flushPendingChoices()
+  }
+
+  return { recordChoice, flushPendingChoices, resendChoices, pendingCount }
 }

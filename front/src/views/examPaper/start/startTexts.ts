@@ -15,5 +15,5 @@ export const START_TEXT = {
   registrationFailedLog: '[考试] 登记监考失败，返回考试信息确认:',
   startMessageFailedLog: '发送开始考试消息失败:',
   downloadFailedLog: '[考试] 试题下载失败:',
-  resendChoiceFailedLog: '[考试] 重新提交选择题答案失败:',
+  resendChoiceFailedLog: '[考试] 重新提交选择题答案失败，未保存的答案稍后再试:',
 } as const

@@ -7,7 +7,6 @@ import { useRouter } from 'vue-router'
 
 import { getIpv4Address } from '@/api/exam/agent'
 import { SERVER_ADDRESS_KEY } from '@/config/axios/config'
-import { saveSelectQuestion } from '@/api/exam/judge'
 import { listen } from '@/host'
 import type { UnlistenFn } from '@/host'
 import { useExamStore } from '@/store/modules/exam'
@@ -15,7 +14,6 @@ import { useUserStore } from '@/store/modules/user'
 import { getTemporaryId } from '@/utils/temporaryId'
 import { WindowManager } from '@/utils/windowManager'
 import { leaveAnswerView } from '@/views/examPaper/nav/answerViewWindow'
-import { workspaceRoot } from '@/views/examPaper/workspace/workspaceFolder'
 
 import type { ExamPageState } from '../page/examPageState'
 import { showLoadingMask } from '../page/loadingMask'
@@ -39,6 +37,8 @@ export interface ExamStartHooks {
   /** A push whose `endStatus` is 0. */
   onEndSignal(): void
   selectStoredChoiceOfFirstQuestion(): void
+  /** Sends the stored choices to the judge again; resolves with how many it did not take. */
+  resendChoices(answers: ReadonlyArray<readonly [questionId: string, answerId: string]>): Promise<number>
 }
 
 export interface ExamStart {
@@ -80,7 +80,6 @@ export function useExamStart(state: ExamPageState, hooks: ExamStartHooks): ExamS
   let examSocketEnded = false
 
   const stuId = () => String(useUserStore().getUser.id)
-  const pageRoot = () => workspaceRoot(exam.buttonEnable, exam.userName, state.fileRandomNum.value)
 
   function takeStoredMarks(): void {
     const { marks, rewrite } = readStoredMarks()
@@ -214,20 +213,16 @@ export function useExamStart(state: ExamPageState, hooks: ExamStartHooks): ExamS
 
   async function resendStoredChoices(): Promise<void> {
     const answers = exam.choiceAnswer
-    for (const question of exam.examQuestionList) {
-      const answerId = answers[question.quId]
-      if (question.subjectName !== CHOICE_SUBJECT || answerId === undefined) continue
-      try {
-        await saveSelectQuestion({
-          filePath: pageRoot(),
-          paperId: exam.selectedPaper,
-          stuId: stuId(),
-          questionId: question.quId,
-          choiceAnswerId: answerId,
-        })
-      } catch (error) {
-        console.error(START_TEXT.resendChoiceFailedLog, question.quId, error)
-      }
+    const stored = exam.examQuestionList
+      .filter((question) => question.subjectName === CHOICE_SUBJECT && answers[question.quId] !== undefined)
+      .map((question) => [question.quId, answers[question.quId]!] as const)
+    if (stored.length === 0) return
+    try {
+      const unsaved = await hooks.resendChoices(stored)
+      // Still pending: the next choice and the hand-in send them again.
+      if (unsaved > 0) console.error(START_TEXT.resendChoiceFailedLog, unsaved)
+    } catch (error) {
+      console.error(START_TEXT.resendChoiceFailedLog, error)
     }
   }
 

@@ -109,6 +109,25 @@ describe('recording a choice', () => {
     expect(recorder.pendingCount.value).toBe(0)
   })
 
+  it('keeps stored choices the judge refused on a return to the paper pending for the hand-in', async () => {
+    const recorder = useChoiceRecorder(createExamPageState())
+    judge.failing = true
+    await expect(recorder.resendChoices([['q1', 'a11'], ['q2', 'a21']])).resolves.toBe(2)
+    expect(recorder.pendingCount.value).toBe(2)
+    judge.failing = false
+    await expect(recorder.flushPendingChoices()).resolves.toBe(0)
+    expect(choicesSent()).toEqual(['q1=a11', 'q2=a21'])
+  })
+
+  it('a stored choice never replaces a newer one made on the page', async () => {
+    const recorder = useChoiceRecorder(createExamPageState())
+    judge.failing = true
+    await recorder.recordChoice('q1', 'a12')
+    judge.failing = false
+    await expect(recorder.resendChoices([['q1', 'a11']])).resolves.toBe(0)
+    expect(choicesSent()).toEqual(['q1=a12'])
+  })
+
   it('never lets an older send overtake a newer choice of the same question', async () => {
     const recorder = useChoiceRecorder(createExamPageState())
     await Promise.all([recorder.recordChoice('q1', 'a11'), recorder.recordChoice('q1', 'a12')])

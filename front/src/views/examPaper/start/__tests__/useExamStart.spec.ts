@@ -19,7 +19,7 @@ import { keyboardDisabler } from '@/utils/keyboardDisabler'
 import { setTemporaryId } from '@/utils/temporaryId'
 import type { ExamQuestion, PaperParams } from '@/views/examPaper/workspace/types'
 
-
+import { useChoiceRecorder } from '../../nav/useChoiceRecorder'
 import { createExamPageState } from '../../page/examPageState'
 import type { ExamPageState } from '../../page/examPageState'
 import { useExamStart } from '../useExamStart'
@@ -154,10 +154,12 @@ beforeEach(async () => {
   localStorage.setItem('serverIP', new URL(room.urls.server).host)
   setTemporaryId('0123456789abcdef')
   state = createExamPageState()
+  const recorder = useChoiceRecorder(state)
   hooks = {
     onSilentUploadRequest: vi.fn(),
     onEndSignal: vi.fn(),
     selectStoredChoiceOfFirstQuestion: vi.fn(),
+    resendChoices: vi.fn((answers) => recorder.resendChoices(answers)),
   }
   for (const double of ['server', 'agent', 'judge']) await room.call(`${double}.log.clear`)
   await room.call('clearArrivals')
