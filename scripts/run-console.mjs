@@ -146,6 +146,8 @@ async function main() {
     ...(args['drive-root'] ? { driveRoot: args['drive-root'] } : {}),
   })
   const { room } = started
+  // The console's sign-in page looks its school up by the page's host: let this address name it.
+  room.catalogue.tenantById(1).websites.push(`127.0.0.1:${args.port}`, `localhost:${args.port}`)
   const { accounts } = room.server.state.console
   const found = accounts.find((a) => a.username === args.user)
   if (!found) throw new Error(`no console account "${args.user}" (known: ${accounts.map((a) => a.username).join(', ')})`)

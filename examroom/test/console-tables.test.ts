@@ -186,3 +186,15 @@ test('permission info of console accounts: rights, roles and a menu tree naming 
   const studentPosts = await student.call('GET', '/system/post/page');
   assert.equal(studentPosts.envelope.code, 403);
 });
+
+test('the department tree keeps its shape: a parent must exist, cannot lie below the record, and cannot go while it has children', async () => {
+  const orphan = await admin.call('POST', '/system/dept/create', { name: '新部门', parentId: 999, sort: 1, status: 0 });
+  assert.deepEqual([orphan.envelope.code, orphan.envelope.msg], [400, '父级部门不存在']);
+  const id = await admin.data<number>('POST', '/system/dept/create', { name: '新部门', parentId: 102, sort: 5, status: 0 });
+  const dept = await admin.data<Record<string, unknown>>('GET', `/system/dept/get?id=${id}`);
+  const loop = await admin.call('PUT', '/system/dept/update', { ...dept, id: 102, name: '信息工程系', parentId: id });
+  assert.deepEqual([loop.envelope.code, loop.envelope.msg], [400, '不能设置自己的子部门为父部门']);
+  const parent = await admin.call('DELETE', '/system/dept/delete?id=102');
+  assert.deepEqual([parent.envelope.code, parent.envelope.msg], [400, '存在子部门，无法删除']);
+  assert.equal(await admin.data('DELETE', `/system/dept/delete?id=${id}`), true);
+});

@@ -91,6 +91,7 @@ export class ConsoleTable {
 
   create(input: Record<string, unknown>, now: number = Date.now()): number {
     const values = this.checked(input, undefined);
+    this.checkParent(values, undefined);
     const row = { ...values, id: this.nextId++, createTime: now } as Row;
     this.rows.push(row);
     return row.id;
@@ -101,7 +102,9 @@ export class ConsoleTable {
     const index = this.rows.findIndex((r) => r.id === id);
     if (index < 0) refuse(CONSOLE_CODES.notFound, `${this.noun}不存在（编号 ${id}）`);
     const existing = this.rows[index]!;
-    this.rows[index] = { ...existing, ...this.checked(input, existing) };
+    const values = this.checked(input, existing);
+    this.checkParent(values, existing);
+    this.rows[index] = { ...existing, ...values };
   }
 
   /** Changes named fields of one record without the full-record checks (server-side changes). */
@@ -124,6 +127,7 @@ export class ConsoleTable {
   delete(id: number): void {
     const index = this.rows.findIndex((r) => r.id === id);
     if (index < 0) refuse(CONSOLE_CODES.notFound, `${this.noun}不存在（编号 ${id}）`);
+    this.refuseParents([id]);
     this.rows.splice(index, 1);
   }
 
@@ -132,8 +136,30 @@ export class ConsoleTable {
     if (ids.length === 0) refuse(CONSOLE_CODES.invalid, '请选择要删除的数据');
     const missing = ids.filter((id) => !this.rows.some((r) => r.id === id));
     if (missing.length > 0) refuse(CONSOLE_CODES.notFound, `${this.noun}不存在（编号 ${missing.join(',')}）`);
+    this.refuseParents(ids);
     const gone = new Set(ids);
     this.rows = this.rows.filter((r) => !gone.has(r.id));
+  }
+
+  /** In a tree: the parent exists (or is 0) and is neither the record nor below it. */
+  private checkParent(values: Record<string, unknown>, existing: Row | undefined): void {
+    const tree = this.descriptor.tree;
+    if (!tree) return;
+    const parentId = Number(values[tree.parentField] ?? 0);
+    if (parentId === 0) return;
+    if (!this.rows.some((r) => r.id === parentId)) refuse(CONSOLE_CODES.invalid, tree.noParent);
+    if (!existing) return;
+    for (let at: number | undefined = parentId; at && at !== 0; at = Number(this.rows.find((r) => r.id === at)?.[tree.parentField] ?? 0)) {
+      if (at === existing.id) refuse(CONSOLE_CODES.invalid, tree.ownDescendant);
+    }
+  }
+
+  /** In a tree, a record with children that stay cannot go. */
+  private refuseParents(ids: number[]): void {
+    const tree = this.descriptor.tree;
+    if (!tree) return;
+    const gone = new Set(ids);
+    if (this.rows.some((r) => !gone.has(r.id) && gone.has(Number(r[tree.parentField])))) refuse(CONSOLE_CODES.invalid, tree.hasChildren);
   }
 
   /** The declared fields of `input`, checked and converted; fields left out keep `existing`'s values. */

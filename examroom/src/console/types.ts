@@ -61,6 +61,8 @@ export interface TableDescriptor {
   simpleFields?: string[];
   /** Row order of page, list and export; default: newest id first. */
   order?: (a: Row, b: Row) => number;
+  /** A tree table: records name their parent (0 at the top); the checks' messages. */
+  tree?: { parentField: string; noParent: string; hasChildren: string; ownDescendant: string };
   /** Sample rows; `createTime` may be left out. */
   rows: () => Array<Omit<Row, 'id'> & { id?: number }>;
 }

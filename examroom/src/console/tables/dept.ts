@@ -20,6 +20,7 @@ export const DEPT_TABLE: TableDescriptor = {
   ],
   actions: ['list', 'simple-list', 'list-all-simple', 'get', 'create', 'update', 'delete'],
   simpleFields: ['id', 'name', 'parentId'],
+  tree: { parentField: 'parentId', noParent: '父级部门不存在', hasChildren: '存在子部门，无法删除', ownDescendant: '不能设置自己的子部门为父部门' },
   order: (a, b) => Number(a.sort ?? 0) - Number(b.sort ?? 0) || a.id - b.id,
   rows: () => [
     { id: 100, name: '星河职业学校', parentId: 0, sort: 0, leaderUserId: 1, phone: '010-88880000', email: 'office@xinghe.edu.cn', status: 0 },
