@@ -27,6 +27,7 @@ const PAGES = [
   ['/user/profile', '个人中心'],
   ['/sign-in/login', '控制台登录页'],
   ['/sign-in/social-login', '社交登录页'],
+  ['/sign-in/sso?client_id=xinghe-portal&response_type=code&redirect_uri=http%3A%2F%2F127.0.0.1%3A9000%2Fcallback&scope=student.read%20student.write', 'OAuth2 授权页'],
   ['/exception/403', '403'],
   ['/exception/404', '404'],
   ['/report/goview', '大屏设计器'],

@@ -174,6 +174,7 @@ test('permission info of console accounts: rights, roles and a menu tree naming 
     ['/dashboard/analysis', 'Home/Index2', 'Home2'],
     ['/sign-in/login', 'Login old/Login', 'Login'],
     ['/sign-in/social-login', 'Login old/SocialLogin', 'SocialLogin'],
+    ['/sign-in/sso', 'Login old/Login', 'SSOLogin'],
     ['/exception/403', 'exception/403', 'Exception403'],
     ['/exception/404', 'exception/404', 'Exception404'],
     ['/report/goview', 'report/goview/index', 'GoView'],

@@ -30,6 +30,8 @@ export const CONSOLE_MENUS: ConsoleMenu[] = [
   group(3, '登录页', '/sign-in', 'ep:user', [
     page(301, 3, '控制台登录', 'login', 'Login old/Login', 'Login', 'ep:key'),
     page(302, 3, '社交登录', 'social-login', 'Login old/SocialLogin', 'SocialLogin', 'ep:connection'),
+    // The sign-in page again, under the name its OAuth2 authorisation form answers to.
+    page(303, 3, '授权登录', 'sso', 'Login old/Login', 'SSOLogin', 'ep:key'),
   ]),
   group(4, '异常页', '/exception', 'ep:warning', [
     page(401, 4, '403', '403', 'exception/403', 'Exception403', 'ep:lock'),
