@@ -186,6 +186,8 @@ test('permission info of console accounts: rights, roles and a menu tree naming 
   assert.deepEqual(studentInfo.menus[0]!.children.map((c) => c.id), [5016, 5017, 5022, 5023, 5024], 'the student keeps the home cards');
   const studentPosts = await student.call('GET', '/system/post/page');
   assert.equal(studentPosts.envelope.code, 403);
+  const adminTasks = await admin.call('GET', '/exam/task/stulist?taskType=1');
+  assert.deepEqual([adminTasks.envelope.code, adminTasks.envelope.msg], [403, '该接口仅供学生账号使用'], 'no token refresh round for a console account');
 });
 
 test('the department tree keeps its shape: a parent must exist, cannot lie below the record, and cannot go while it has children', async () => {

@@ -10,6 +10,8 @@ import type { Session, SessionBook } from './sessions.js';
 
 export const API_PREFIX = '/admin-api';
 
+export const STUDENTS_ONLY = '该接口仅供学生账号使用';
+
 export interface ServerSettings {
   /** Value of the login-form mode that login_config answers. */
   loginMode: string;
@@ -53,6 +55,8 @@ export function signedIn(state: ServerState, ctx: RequestContext): SignedIn {
   if (Number(tenantId) !== session.tenantId) refuse(403, `租户不匹配：令牌属于租户 ${session.tenantId}，请求的租户为 ${tenantId}`);
   const student = state.catalogue.studentById(session.studentId);
   const tenant = state.catalogue.tenantById(session.tenantId);
+  // A console account is signed in, but not a student: 401 would only send it round the token refresh.
+  if (!student && state.console.account(session.studentId)) refuse(403, STUDENTS_ONLY);
   if (!student || !tenant) refuse(401, NOT_SIGNED_IN);
   return { session, student, tenant };
 }
