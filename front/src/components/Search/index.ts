@@ -1,0 +1,3 @@
+import Search from './Search.vue'
+
+export { Search }
