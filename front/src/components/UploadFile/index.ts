@@ -1,0 +1,7 @@
+export { default as UploadFile } from './src/UploadFile.vue'
+export { default as UploadImg } from './src/UploadImg.vue'
+export { default as UploadImgs } from './src/UploadImgs.vue'
+export { UploadBatch } from './src/uploadBatch'
+export type { SelectionOutcome } from './src/uploadBatch'
+export { FILE_TYPES, fileRefusal, IMAGE_TYPES, imageRefusal, uploadTexts } from './src/uploadChecks'
+export { storeFile, UploadRejectedError, uploadRequest, useUpload } from './src/useUpload'
