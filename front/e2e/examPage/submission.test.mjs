@@ -3,6 +3,7 @@
 // its "重试", and "重新登录" on the result page removing the workspace only after a confirmed upload.
 
 import assert from 'node:assert/strict'
+import { readFile } from 'node:fs/promises'
 import { after, before, describe, it } from 'node:test'
 
 import { startExamRoomSuite } from '../support/examRoomSuite.mjs'
@@ -134,36 +135,86 @@ describe('"交卷" by hand', () => {
     }
   })
 
-  it('offers "重试" when the server refuses the upload, and hands in once on the retry', async () => {
-    clearLogs()
-    env.room.server.faults.add({
-      path: UPLOAD_PATH,
-      method: 'POST',
-      times: 1,
-      action: { kind: 'envelope', code: 500, msg: '系统异常' },
+  const refusals = [
+    ['refuses the upload', { kind: 'envelope', code: 500, msg: '系统异常' }],
+    ['answers the upload with a proxy\'s HTML page', { kind: 'status', status: 200, body: '<html><body>网关认证</body></html>' }],
+  ]
+  for (const [how, action] of refusals) {
+    it(`offers "重试" when the server ${how}, ends the attempt only after the retry's upload`, async () => {
+      clearLogs()
+      env.room.server.faults.add({ path: UPLOAD_PATH, method: 'POST', times: 1, action })
+      const exam = await readyExamPage(env)
+      const { page, lines, attempt, archive, explain } = exam
+      try {
+        const box = await openCodeBox(page, lines)
+        await enterCode(box, await submitCodeOf(page))
+        const failure = failureBox(page)
+        await waitOrExplain(failure, lines, 60_000)
+        assert.match(await failure.textContent(), /上传答卷失败/)
+        assert.equal(attempt.archives.length, 0)
+        assert.equal(env.room.server.log.find(UPLOAD_PATH, 'POST').length, 1)
+        assert.equal(env.room.server.log.find(STOP_EXAM_PATH, 'GET').length, 0, 'the attempt stays open')
+        assert.equal(attempt.status, 'running')
+        assert.equal(await exists(onDisk(env.room, archive)), true, 'the archive is kept for the retry')
+        assert.equal(await exists(onDisk(env.room, exam.root)), true, 'the workspace is kept')
+        await waitGone(box, 'the locked code box')
+        await waitGone(handInMask(page), 'the hand-in mask')
+        assert.equal(new URL(page.url()).pathname, '/examPaper')
+
+        await failure.getByRole('button', { name: '重试' }).click()
+        assert.equal(await waitForResultPage(page, lines), RESULT_PATH)
+        assert.equal(attempt.archives.length, 1, 'uploaded once')
+        assert.equal(env.room.server.log.find(UPLOAD_PATH, 'POST').length, 2)
+        assert.equal(env.room.server.log.find(STOP_EXAM_PATH, 'GET').length, 1)
+        assert.equal(attempt.status, 'finished')
+        assert.equal(await exists(onDisk(env.room, archive)), false, 'the archive is removed after the upload')
+        assert.deepEqual(env.room.agent.serviceCalls.slice(-2), ['screen/stop', 'key/stop'])
+      } catch (error) {
+        error.message += `\n${await explain()}`
+        throw error
+      } finally {
+        await exam.context.close()
+        await finishAttempt(env.room, exam)
+      }
     })
+  }
+
+  it('hands in no choice the judge has not taken: "交卷失败" names it, and the retry once the judge is back hands it in', async () => {
+    clearLogs()
     const exam = await readyExamPage(env)
-    const { page, lines, attempt, archive, explain } = exam
+    const { page, lines, attempt, explain } = exam
+    const choicePath = '/exam/auto/judgementForChoiceToJson'
+    env.room.judge.faults.add({ path: choicePath, method: 'POST', action: { kind: 'envelope', code: 500, msg: '评分服务繁忙' } })
     try {
+      const question = exam.seeded.bundle.examQuestionList.find((entry) => entry.subjectName === '选择题')
+      const answerId = question.answerList[1].answerId
+      await page.locator(`[data-answer-id="${answerId}"]`).click()
+      await waitOrExplain(page.locator('.el-message', { hasText: '选择的答案未能保存到评分服务' }), lines)
+
       const box = await openCodeBox(page, lines)
       await enterCode(box, await submitCodeOf(page))
       const failure = failureBox(page)
       await waitOrExplain(failure, lines, 60_000)
-      assert.match(await failure.textContent(), /上传答卷失败/)
+      assert.match(await failure.textContent(), /保存选择题答案失败/)
+      assert.equal(env.room.judge.log.find(choicePath, 'POST').length, 2, 'sent again at the hand-in')
+      assert.equal(zipRequests().length, 0, 'nothing packed')
       assert.equal(attempt.archives.length, 0)
-      assert.equal(env.room.server.log.find(UPLOAD_PATH, 'POST').length, 1)
-      assert.equal(await exists(onDisk(env.room, archive)), true, 'the archive is kept for the retry')
+      assert.equal(env.room.server.log.find(STOP_EXAM_PATH, 'GET').length, 0)
+      assert.equal(attempt.status, 'running')
       assert.equal(await exists(onDisk(env.room, exam.root)), true, 'the workspace is kept')
-      await waitGone(box, 'the locked code box')
       await waitGone(handInMask(page), 'the hand-in mask')
       assert.equal(new URL(page.url()).pathname, '/examPaper')
 
+      env.room.judge.faults.clear()
       await failure.getByRole('button', { name: '重试' }).click()
       assert.equal(await waitForResultPage(page, lines), RESULT_PATH)
-      assert.equal(attempt.archives.length, 1, 'uploaded once')
-      assert.equal(env.room.server.log.find(UPLOAD_PATH, 'POST').length, 2)
-      assert.equal(await exists(onDisk(env.room, archive)), false, 'the archive is removed after the upload')
-      assert.deepEqual(env.room.agent.serviceCalls.slice(-2), ['screen/stop', 'key/stop'])
+      const stuId = exam.seeded.permissionInfo.user.id
+      const record = JSON.parse(await readFile(onDisk(env.room, `${exam.root}\\_judge\\${stuId}_${exam.seeded.bundle.paperId}.json`), 'utf8'))
+      assert.equal(record.choices[question.quId], answerId)
+      const saved = env.room.judge.log.find(choicePath, 'POST').at(-1)
+      assert.ok(saved.time <= zipRequests()[0].time, 'packed after the judge took the choice')
+      assert.equal(attempt.archives.length, 1)
+      assert.equal(attempt.status, 'finished')
     } catch (error) {
       error.message += `\n${await explain()}`
       throw error
