@@ -32,10 +32,13 @@ export async function ensureWindowManager() {
   if (running !== null) {
     return { name: running, started: false, stop: async () => {} };
   }
-  const child = spawn('openbox', ['--sm-disable'], { stdio: ['ignore', 'ignore', 'pipe'] });
+  // --replace: the manager of the previous suite may still hold the display's manager selection
+  // while it ends (its check window already gone); without it openbox would give up at once.
+  const child = spawn('openbox', ['--sm-disable', '--replace'], { stdio: ['ignore', 'ignore', 'pipe'] });
   const errors = [];
   child.stderr.on('data', (chunk) => errors.push(chunk));
-  const exited = new Promise((resolve) => child.once('exit', (code, signal) => resolve(signal ?? code)));
+  // 'close' comes after the standard error has been read to its end, so a failure quotes it whole.
+  const exited = new Promise((resolve) => child.once('close', (code, signal) => resolve(signal ?? code)));
   let status = null;
   exited.then((value) => {
     status = value;

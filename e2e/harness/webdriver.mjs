@@ -139,6 +139,22 @@ export class WebDriverSession {
     return this.command('POST', '/url', { url });
   }
 
+  /**
+   * Navigates and waits until the window's document is the one asked for (same origin and path)
+   * and has loaded. The driver's own wait can end on a document that a page replaced while
+   * booting, or before a busy machine committed the new one; assertions made then would read the
+   * wrong page.
+   */
+  async open(url) {
+    const wanted = new URL(url);
+    await this.navigate(url);
+    return waitFor(`the document at ${url}`, async () => {
+      const { href, ready } = await this.executeScript(() => ({ href: location.href, ready: document.readyState }));
+      const shown = new URL(href);
+      return shown.origin === wanted.origin && shown.pathname === wanted.pathname && ready === 'complete' ? href : false;
+    });
+  }
+
   currentUrl() {
     return this.command('GET', '/url');
   }

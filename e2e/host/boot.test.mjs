@@ -28,7 +28,7 @@ describe('the client core boots in the main window', () => {
   test('before any page the main window is kept above; after the boot it is not', async () => {
     await waitFor('the new main window above the others', async () =>
       (await x11.wmState(window)).includes('_NET_WM_STATE_ABOVE'));
-    await hostSession.session.navigate('app://localhost/login');
+    await hostSession.session.open('app://localhost/login');
     await waitFor('the booted main window no longer above', async () =>
       !(await x11.wmState(window)).includes('_NET_WM_STATE_ABOVE'));
     assert.ok((await x11.wmState(window)).includes('_NET_WM_STATE_FULLSCREEN'));

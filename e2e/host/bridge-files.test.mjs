@@ -71,7 +71,7 @@ describe('files and the opener from the login page', () => {
       prepare: (installFolder) =>
         writeInstallationSettings(installFolder, { driveRoot, openerCommand: recorder.command }),
     }));
-    await session.navigate('app://localhost/login');
+    await session.open('app://localhost/login');
   });
 
   after(() => teardown.run());

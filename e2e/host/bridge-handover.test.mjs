@@ -36,7 +36,7 @@ describe('a hand-over while login is closed', () => {
     teardown.add(() => hostSession.close());
     session = hostSession.session;
     hostPid = hostSession.hostPid;
-    await session.navigate('app://localhost/login');
+    await session.open('app://localhost/login');
     const options = { label: 'dialog', url: '/dialog', width: 720, height: 300, title: '提示', decorations: false, alwaysOnTop: true, visible: true };
     await invokeOk(session, 'webview|create_webview_window', { options });
     // The dialog closes the main window, as the page's own close control would.

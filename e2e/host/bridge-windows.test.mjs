@@ -55,7 +55,7 @@ describe('windows opened by label', () => {
 
   before(async () => {
     ({ session, hostPid } = await startAutomatedHost(teardown));
-    await session.navigate(`${APP}/login`);
+    await session.open(`${APP}/login`);
   });
 
   after(() => teardown.run());

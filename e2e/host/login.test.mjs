@@ -50,14 +50,14 @@ describe('signing in in the host', () => {
     session = host.session;
     installFolder = host.installFolder;
     // A PC whose server address was saved on this page before.
-    await session.navigate(`${APP}/login`);
+    await session.open(`${APP}/login`);
     await session.executeScript((server) => {
       localStorage.setItem('serverIP', '127.0.0.1');
       localStorage.setItem('fullServerIP', server);
       localStorage.setItem('httpMode', 'http://');
       localStorage.setItem('examServerName', '星河职业学校');
     }, room.room.server.url);
-    await session.navigate(`${APP}/login`);
+    await session.open(`${APP}/login`);
   });
 
   after(() => teardown.run());

@@ -51,7 +51,7 @@ describe('an exam server on another network', { skip: permission.permitted ? fal
     const hostSession = await startHostSession({ installFolder, profile });
     teardown.add(() => hostSession.close());
     session = hostSession.session;
-    await session.navigate('app://localhost/login');
+    await session.open('app://localhost/login');
   });
 
   after(() => teardown.run());

@@ -72,7 +72,7 @@ describe('run_sidecar', () => {
     // Lets blocked companions end even when a test failed half-way.
     teardown.add(() => writeFile(join(installFolder.folderOf('gate'), 'gate-open'), ''));
     session = hostSession.session;
-    await session.navigate(`${ORIGIN}/login`);
+    await session.open(`${ORIGIN}/login`);
   });
 
   after(() => teardown.run());

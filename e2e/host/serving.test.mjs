@@ -53,14 +53,15 @@ describe('store serving in the web view', () => {
     const hostSession = await startHostSession({ installFolder, profile });
     teardown.add(() => hostSession.close());
     session = hostSession.session;
-    await session.navigate(`${ORIGIN}/login`);
+    await session.open(`${ORIGIN}/login`);
   });
 
   after(() => teardown.run());
 
   test('the main window shows the entry page at /login', async () => {
     assert.equal(await session.currentUrl(), `${ORIGIN}/login`);
-    assert.equal(await session.title(), 'Kestrova');
+    // The entry page's own title gives way to the route's once the front end has booted.
+    await waitFor('the title of the sign-in route', async () => (await session.title()) === 'Kestrova - 登录');
     assert.equal(await session.executeScript(() => document.querySelector('#app') !== null), true);
     const { label, version } = await session.executeScript(() => window.__KESTROVA__.metadata);
     assert.deepEqual({ label, version }, { label: 'login', version: '0.1.0' });
@@ -118,7 +119,7 @@ describe('web profile', () => {
     teardown.add(() => installFolder.remove());
     const hostSession = await startHostSession({ installFolder, profile });
     try {
-      await hostSession.session.navigate(`${ORIGIN}/login`);
+      await hostSession.session.open(`${ORIGIN}/login`);
       return await hostSession.session.executeScript(inPage, ...args);
     } finally {
       await hostSession.close();
