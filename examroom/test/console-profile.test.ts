@@ -66,6 +66,7 @@ test('profile: the user card with department, posts and roles; an update is chec
     [{ mobile: '13800000001' }, 409, '手机号已经存在'],
     [{ email: 'no-at-sign' }, 400, '请输入正确的邮箱地址'],
     [{ nickname: '  ' }, 400, '用户昵称不能为空'],
+    [{ sex: 0 }, 400, '用户性别的取值无效：0（可选 1、2）'],
   ];
   for (const [change, code, msg] of cases) {
     const { envelope } = await teacher.call('PUT', '/system/user/profile/update', { nickname: '陈老师', mobile: '13800000002', email: 'chen@xinghe.edu.cn', sex: 2, ...change });

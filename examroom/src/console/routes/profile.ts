@@ -70,8 +70,9 @@ export function profileRoutes(state: ServerState): Route[] {
           if (users().find((r) => r.id !== identity.userId && r.email === form.email)) refuse(CONSOLE_CODES.duplicate, PROFILE_TEXTS.emailTaken);
           changes.email = form.email;
         }
-        if (form.sex !== undefined && form.sex !== null) {
-          if (!Number.isInteger(Number(form.sex))) refuse(CONSOLE_CODES.invalid, '用户性别应为整数');
+        if (form.sex !== undefined && form.sex !== null && form.sex !== '') {
+          const sexes = state.console.dictValues('system_user_sex') ?? [];
+          if (!sexes.includes(String(form.sex))) refuse(CONSOLE_CODES.invalid, `用户性别的取值无效：${JSON.stringify(form.sex)}（可选 ${sexes.join('、')}）`);
           changes.sex = Number(form.sex);
         }
         users().patch(identity.userId, changes);
