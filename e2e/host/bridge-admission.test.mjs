@@ -1,6 +1,7 @@
 // Which calls the host admits: by the label of the calling window, and only
 // from top-level pages of the application's own origin. Refusals answer with
-// the host's exact text and must have no effect.
+// the host's exact text and must have no effect. A top-level page of another
+// origin never exists: the window's main frame is not let leave the app.
 
 import assert from 'node:assert/strict';
 import { mkdtemp, readdir, rm } from 'node:fs/promises';
@@ -15,6 +16,7 @@ import { writeInstallationSettings } from '../harness/installation-settings.mjs'
 import { startPageServer } from '../harness/page-server.mjs';
 import { createProfile } from '../harness/profile.mjs';
 import { createTeardown } from '../harness/teardown.mjs';
+import { waitFor } from '../harness/wait.mjs';
 import { WINDOW_OPTIONS } from '../harness/window-options.mjs';
 
 const APP = 'app://localhost';
@@ -109,6 +111,7 @@ describe('admission of host calls', () => {
   let pages;
   let driveRoot;
   let token;
+  let hostOutput;
 
   /** Folders below D:\KSWJ that some call created. */
   const createdOnDriveD = () => readdir(join(driveRoot, 'D', 'KSWJ')).catch((error) => (error.code === 'ENOENT' ? [] : Promise.reject(error)));
@@ -130,6 +133,8 @@ describe('admission of host calls', () => {
     const hostSession = await startHostSession({ installFolder, profile });
     teardown.add(() => hostSession.close());
     session = hostSession.session;
+    // The host's standard error reaches the driver's output.
+    hostOutput = () => hostSession.driver.output;
     await session.navigate(`${APP}/login`);
   });
 
@@ -263,37 +268,74 @@ describe('admission of host calls', () => {
       assert.deepEqual(await createdOnDriveD(), ['admitted']);
     });
 
-    test('a top-level page of another origin cannot call, through a bridge or with this run’s token', async () => {
-      pages.serve('/', '<!doctype html><meta charset="utf-8"><title>another origin</title><p>another origin</p>');
-      await session.navigate(`${pages.origin}/`);
-      try {
-        const throughBridge = await session.evaluate(() =>
-          window.__KESTROVA__
-            ? window.__KESTROVA__.invoke('fs|mkdir', { path: 'D:\\KSWJ\\forged-top-bridge', options: { recursive: true } })
-            : 'no bridge');
-        assert.ok(throughBridge.status === 'rejected' || throughBridge.value === 'no bridge', JSON.stringify(throughBridge));
-        const attempts = attemptsFor('top', [['real', token]]);
-        const report = await session.evaluate(forgeCalls, attempts);
-        assert.equal(report.status, 'fulfilled');
-        assert.equal(report.value.outcomes.length, attempts.length);
-        report.value.outcomes.forEach(assertRefused);
-      } finally {
-        await session.navigate(`${APP}/login`);
-      }
-      assert.deepEqual(await createdOnDriveD(), ['admitted']);
-      assert.deepEqual(await invoke(session, 'path|normalize', { path: 'back/./home' }), { status: 'fulfilled', value: 'back/home' });
+    test('a page of another origin in a sub-frame is given neither the bridge nor the installation settings', async () => {
+      pages.serve('/shown', `<!doctype html><title>shown</title><script>
+        parent.postMessage({ forged: { ownBridge: typeof window.__KESTROVA__, metadata: JSON.stringify(window.__KESTROVA__?.metadata ?? null),
+          text: document.documentElement.outerHTML } }, '*');</script>`);
+      const report = await session.executeAsyncScript(`const done = arguments[arguments.length - 1];
+        (${reportOfFrame})({ src: arguments[0] }).then(done);`, `${pages.origin}/shown`);
+      assert.equal(report.timedOut, undefined, 'the frame reported');
+      assert.equal(report.ownBridge, 'undefined');
+      assert.equal(report.metadata, 'null');
+      assert.ok(!report.text.includes(JUDGE_PASSWORD), 'the judge password is not shown to another origin');
+    });
+  });
+
+  describe('navigations of the window away from the application', () => {
+    const refusals = (output) => output.split('\n').filter((line) => line.startsWith('kestrova: refused to take the window `login` to '));
+
+    before(async () => {
+      await switchToLabel(session, 'login');
+      await session.open(`${APP}/login`);
+      // A mark that only this document carries: a page that was replaced, even by
+      // the app's own page again, has lost it.
+      await session.executeScript(() => {
+        window.__e2eStays = 'this document';
+      });
     });
 
-    test('a top-level page of another origin is given neither the bridge nor the installation settings', async () => {
-      pages.serve('/plain', '<!doctype html><title>plain</title>');
-      await session.navigate(`${pages.origin}/plain`);
-      try {
-        const seen = await session.executeScript(() => ({ bridge: typeof window.__KESTROVA__, metadata: JSON.stringify(window.__KESTROVA__?.metadata ?? null) }));
-        assert.ok(!seen.metadata.includes(JUDGE_PASSWORD), 'the judge password is not shown to another origin');
-        assert.equal(seen.bridge, 'undefined');
-      } finally {
-        await session.navigate(`${APP}/login`);
-      }
+    /** Waits for the host's next refusal after the `before`-th one; checks that the page is the same document. */
+    async function assertRefused(name, before, logged) {
+      const refused = await waitFor(`the host to refuse ${name}`, () => refusals(hostOutput()).slice(before)[0]);
+      assert.equal(refused, `kestrova: refused to take the window \`login\` to ${logged}`);
+      const shown = await session.executeScript(() => ({ href: location.href, mark: window.__e2eStays, bridge: typeof window.__KESTROVA__ }));
+      assert.deepEqual(shown, { href: `${APP}/login`, mark: 'this document', bridge: 'object' });
+      assert.deepEqual(await invoke(session, 'path|normalize', { path: 'still/./here' }), { status: 'fulfilled', value: 'still/here' });
+    }
+
+    // The page itself navigates, as a clicked link or a script would.
+    const targets = [
+      { name: 'a page of another origin', address: () => `${pages.origin}/plain`, logged: () => pages.origin },
+      { name: 'about:blank', address: () => 'about:blank', logged: () => 'about:' },
+      { name: 'a data: page', address: () => 'data:text/html,<title>data</title><p>data</p>', logged: () => 'data:' },
+    ];
+    for (const { name, address, logged } of targets) {
+      test(`the page's navigation to ${name} is refused: the window keeps the application’s page, with its state`, async () => {
+        pages.serve('/plain', '<!doctype html><title>plain</title><p>another origin</p>');
+        const before = refusals(hostOutput()).length;
+        await session.executeScript((to) => {
+          const link = document.createElement('a');
+          link.href = to;
+          document.body.appendChild(link);
+          link.click();
+          link.remove();
+        }, address());
+        await assertRefused(name, before, logged());
+      });
+    }
+
+    test('the driver’s navigation to another origin is refused after its answer arrived, and the window stays', async () => {
+      pages.serve('/asked-by-driver', '<!doctype html><title>plain</title><p>another origin</p>');
+      const before = refusals(hostOutput()).length;
+      // The driver waits for the load, which fails.
+      await session.navigate(`${pages.origin}/asked-by-driver`);
+      assert.ok(pages.requests.some((request) => request.path === '/asked-by-driver'), 'the navigation went as far as the other origin’s answer');
+      await assertRefused('the driver’s navigation', before, pages.origin);
+    });
+
+    test('the application’s own pages still load in the window', async () => {
+      assert.equal(await session.open(`${APP}/login?again=1`), `${APP}/login?again=1`);
+      assert.equal(await session.executeScript(() => window.__e2eStays ?? 'a new document'), 'a new document');
     });
   });
 });

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
+#include <string>
+#include <string_view>
 
+#include "bridge/admission.hpp"
+#include "bridge/navigation_rule.hpp"
 #include "bridge/protocol.hpp"
 
 namespace kestrova::platform::gtk {
@@ -42,8 +47,19 @@ WebKitWebView* make_web_view(const WebViewSetup& setup) {
   return view;
 }
 
-bool is_file_address(const gchar* uri) {
-  return uri != nullptr && g_ascii_strncasecmp(uri, "file:", 5) == 0;
+// Names where a refused navigation went without its path or query, which may
+// carry tokens.
+std::string place_of(std::string_view address) {
+  if (auto origin = bridge::origin_of(address)) {
+    return *origin;
+  }
+  return std::string(address.substr(0, address.find(':') + 1));
+}
+
+void refuse(WebKitPolicyDecision* decision, const std::string& label, std::string_view address) {
+  webkit_policy_decision_ignore(decision);
+  std::cerr << "kestrova: refused to take the window `" << label << "` to " << place_of(address)
+            << '\n';
 }
 
 int to_logical(int physical, int scale) { return scale > 0 ? physical / scale : physical; }
@@ -158,19 +174,36 @@ gboolean HostWindow::on_button_press(GtkWidget* /*widget*/, GdkEventButton* even
 }
 
 gboolean HostWindow::on_decide_policy(WebKitWebView* /*view*/, WebKitPolicyDecision* decision,
-                                      WebKitPolicyDecisionType type, gpointer /*self*/) {
-  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+                                      WebKitPolicyDecisionType type, gpointer self) {
+  const std::string& label = static_cast<HostWindow*>(self)->label();
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+    // Any frame: which one is not known yet.
+    WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+        WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    const gchar* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    const std::string_view address = uri != nullptr ? uri : "";
+    if (!bridge::may_start_navigation(address)) {
+      refuse(decision, label, address);
+      return TRUE;
+    }
     return FALSE;
   }
-  // A file dropped on the window must not navigate it away from the app.
-  auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
-  WebKitNavigationAction* action =
-      webkit_navigation_policy_decision_get_navigation_action(navigation);
-  WebKitURIRequest* request = webkit_navigation_action_get_request(action);
-  if (is_file_address(webkit_uri_request_get_uri(request))) {
-    webkit_policy_decision_ignore(decision);
-    return TRUE;
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+    auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+    if (webkit_response_policy_decision_is_main_frame_main_resource(response) == FALSE) {
+      return FALSE;
+    }
+    const gchar* uri =
+        webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response));
+    const std::string_view address = uri != nullptr ? uri : "";
+    if (!bridge::may_show_in_main_frame(address)) {
+      // The page that is shown stays, with its state: the load only fails.
+      refuse(decision, label, address);
+      return TRUE;
+    }
   }
+  // A new window's navigation (a link with a target) opens nothing: the host
+  // creates windows only when a page asks it to.
   return FALSE;
 }
 
