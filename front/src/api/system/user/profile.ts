@@ -36,7 +36,8 @@ export function updateUserPassword(oldPassword: string, newPassword: string): Pr
 }
 
 /** Uploads a new avatar picture; resolves with the avatar's address. */
-export async function uploadAvatar(avatarFile: Blob): Promise<string> {
+export async function uploadAvatar(picture: Blob, filename = 'avatar.png'): Promise<string> {
+  const avatarFile = picture instanceof File ? picture : new File([picture], filename, { type: picture.type })
   const reply = await request.upload<unknown>({ url: '/system/user/profile/update-avatar', data: { avatarFile } })
   if (typeof reply.data !== 'string' || reply.data === '') {
     throw new Error(reply.msg || 'The server answered the avatar upload without an address')
