@@ -118,8 +118,9 @@ const QUIET_COMPANION = '#!/bin/sh\nexit 0\n';
  * Starts the host under WebDriver for an exam against `examRoom` (from `startExamRoomWhenFree`).
  * A `pc` from an earlier call (its profile and install folder) can be given again: the host then
  * starts on the same PC with the same web storage, as after a restart. Returns
- * { session, hostPid, pc: { profile, installFolder, opener }, close() }; `close()` may be called
- * more than once, and `teardown` calls it too.
+ * { session, hostPid, pc: { profile, installFolder, opener }, hostOutput(), close() };
+ * `hostOutput()` is what the host wrote so far; `close()` may be called more than once, and
+ * `teardown` calls it too.
  */
 export async function startExamHost(teardown, examRoom, { pc } = {}) {
   const windowManager = await ensureWindowManager();
@@ -142,7 +143,9 @@ export async function startExamHost(teardown, examRoom, { pc } = {}) {
     return closing;
   };
   teardown.add(close);
-  return { session: hostSession.session, hostPid: hostSession.hostPid, pc: samePc, close };
+  // The host's standard error reaches the driver's output.
+  const hostOutput = () => hostSession.driver.output;
+  return { session: hostSession.session, hostPid: hostSession.hostPid, pc: samePc, hostOutput, close };
 }
 
 /**

@@ -9,6 +9,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { invoke, listenInPage, switchToLabel, waitForEvents } from '../harness/bridge-calls.mjs';
+import { navigationRefusals, waitForRefusal } from '../harness/navigation-refusals.mjs';
 import { ensureWindowManager } from '../harness/display.mjs';
 import { startHostSession } from '../harness/host-session.mjs';
 import { createInstallFolder } from '../harness/install-folder.mjs';
@@ -16,7 +17,6 @@ import { writeInstallationSettings } from '../harness/installation-settings.mjs'
 import { startPageServer } from '../harness/page-server.mjs';
 import { createProfile } from '../harness/profile.mjs';
 import { createTeardown } from '../harness/teardown.mjs';
-import { waitFor } from '../harness/wait.mjs';
 import { WINDOW_OPTIONS } from '../harness/window-options.mjs';
 
 const APP = 'app://localhost';
@@ -282,7 +282,6 @@ describe('admission of host calls', () => {
   });
 
   describe('navigations of the window away from the application', () => {
-    const refusals = (output) => output.split('\n').filter((line) => line.startsWith('kestrova: refused to take the window `login` to '));
 
     before(async () => {
       await switchToLabel(session, 'login');
@@ -295,9 +294,8 @@ describe('admission of host calls', () => {
     });
 
     /** Waits for the host's next refusal after the `before`-th one; checks that the page is the same document. */
-    async function assertRefused(name, before, logged) {
-      const refused = await waitFor(`the host to refuse ${name}`, () => refusals(hostOutput()).slice(before)[0]);
-      assert.equal(refused, `kestrova: refused to take the window \`login\` to ${logged}`);
+    async function assertStayed(name, before, logged) {
+      assert.deepEqual(await waitForRefusal(hostOutput, before, name), { label: 'login', to: logged });
       const shown = await session.executeScript(() => ({ href: location.href, mark: window.__e2eStays, bridge: typeof window.__KESTROVA__ }));
       assert.deepEqual(shown, { href: `${APP}/login`, mark: 'this document', bridge: 'object' });
       assert.deepEqual(await invoke(session, 'path|normalize', { path: 'still/./here' }), { status: 'fulfilled', value: 'still/here' });
@@ -312,7 +310,7 @@ describe('admission of host calls', () => {
     for (const { name, address, logged } of targets) {
       test(`the page's navigation to ${name} is refused: the window keeps the application’s page, with its state`, async () => {
         pages.serve('/plain', '<!doctype html><title>plain</title><p>another origin</p>');
-        const before = refusals(hostOutput()).length;
+        const before = navigationRefusals(hostOutput()).length;
         await session.executeScript((to) => {
           const link = document.createElement('a');
           link.href = to;
@@ -320,17 +318,17 @@ describe('admission of host calls', () => {
           link.click();
           link.remove();
         }, address());
-        await assertRefused(name, before, logged());
+        await assertStayed(name, before, logged());
       });
     }
 
     test('the driver’s navigation to another origin is refused after its answer arrived, and the window stays', async () => {
       pages.serve('/asked-by-driver', '<!doctype html><title>plain</title><p>another origin</p>');
-      const before = refusals(hostOutput()).length;
+      const before = navigationRefusals(hostOutput()).length;
       // The driver waits for the load, which fails.
       await session.navigate(`${pages.origin}/asked-by-driver`);
       assert.ok(pages.requests.some((request) => request.path === '/asked-by-driver'), 'the navigation went as far as the other origin’s answer');
-      await assertRefused('the driver’s navigation', before, pages.origin);
+      await assertStayed('the driver’s navigation', before, pages.origin);
     });
 
     test('the application’s own pages still load in the window', async () => {
