@@ -48,8 +48,9 @@ export function accessSourceOptions(): EChartsOption {
   return {
     title: { text: title, left: 'center' },
     tooltip: { trigger: 'item', formatter: '{a} <br/>{b} : {c} ({d}%)' },
-    legend: { orient: 'vertical', left: 'left', data: data.map((item) => item.name) },
-    series: [{ name: title, type: 'pie', radius: '55%', center: ['50%', '60%'], data }],
+    legend: { top: 32, left: 'center', data: data.map((item) => item.name) },
+    // The legend names the slices; labels around a small pie would only be cut short.
+    series: [{ name: title, type: 'pie', radius: '50%', center: ['50%', '62%'], label: { show: false }, data }],
   }
 }
 

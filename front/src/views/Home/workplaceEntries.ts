@@ -39,10 +39,10 @@ export const PROJECTS: readonly ProjectEntry[] = [
 ]
 
 export const NOTICES: readonly NoticeEntry[] = [
-  { title: '系统升级通知：本周六晚进行例行维护', type: '通知', keys: ['通知', '维护'], date: '2026-12-14' },
-  { title: '公告：期末上机考试安排已发布', type: '公告', keys: ['公告', '考试'], date: '2026-12-12' },
-  { title: '提醒：请各位老师及时提交试卷', type: '提醒', keys: ['提醒', '试卷'], date: '2026-12-10' },
-  { title: '通知：新增操作题评分规则说明', type: '通知', keys: ['通知', '评分'], date: '2026-12-08' },
+  { title: '本周六晚进行系统例行维护', type: '通知', keys: ['通知', '维护'], date: '2026-12-14' },
+  { title: '期末上机考试安排已发布', type: '公告', keys: ['公告', '考试'], date: '2026-12-12' },
+  { title: '请各位老师及时提交试卷', type: '提醒', keys: ['提醒', '试卷'], date: '2026-12-10' },
+  { title: '新增操作题评分规则说明', type: '通知', keys: ['通知', '评分'], date: '2026-12-08' },
 ]
 
 export const SHORTCUTS: readonly ShortcutEntry[] = [
