@@ -1,7 +1,8 @@
-// Fault drills during the exam, three exams in one host: a judge that fails a choice and a server
+// Fault drills during the exam, four exams in one host: a judge that fails a choice and a server
 // that refuses the archive twice; an exam WebSocket that drops and then brings the end signal three
-// times; a push that asks for an upload and ends the exam at once. Each ends with the student's
-// work on the server, or with a clear message and a retry that works.
+// times; a push that asks for an upload and ends the exam at once; a judge that is down from a
+// choice through the hand-in and then comes back. Each ends with the student's work on the server,
+// or with a clear message and a retry that works.
 
 import assert from 'node:assert/strict';
 import { after, before, describe } from 'node:test';
@@ -154,5 +155,41 @@ describe('faults during the exam', { concurrency: false }, () => {
     const record = judgeRecordIn(await lastArchive(room, user), String(studentNamed(room, user).id), PAPER);
     assert.deepEqual(record.choices, Object.fromEntries(choices.map((q) => [q.quId, choiceAnswer(q)])));
     assert.equal(await student.messageBox(), null, 'no failure shown');
+  });
+  step('the judge is down from a choice through "交卷", then back: "重试" hands in every choice', async () => {
+    const user = '2024002';
+    await startFormalExam(user, '123456');
+    const serverMark = logMark(room.server);
+    const choiceMark = logMark(room.judge);
+    await goToQuestion(student, choices[0]);
+    await chooseOption(student, choiceAnswer(choices[0]));
+    await waitForRequests(room.judge, CHOICE_PATH, { method: 'POST', since: choiceMark });
+    // Down: every connection to the judge is dropped unanswered.
+    const down = room.judge.faults.add({ path: '*', action: { kind: 'reset' } });
+    for (const question of choices.slice(1)) {
+      await goToQuestion(student, question);
+      await chooseOption(student, choiceAnswer(question));
+    }
+    await student.waitForToast('选择的答案未能保存到评分服务');
+
+    await submitByHand(student);
+    const box = await student.waitForMessageBox('交卷失败');
+    assert.match(box.message, /保存选择题答案失败/);
+    assert.match(box.message, /答卷已保留在本机/);
+    assert.deepEqual(box.buttons, ['重试']);
+    assert.equal(await student.path(), '/examPaper', 'the student stays on the exam page');
+    assert.equal(requestsTo(room.server, UPLOAD_PATH, { method: 'POST', since: serverMark }).length, 0, 'nothing handed in');
+    assert.equal(requestsTo(room.server, '/admin-api/tool/stopExam', { since: serverMark }).length, 0, 'the attempt stays open');
+
+    room.judge.faults.remove(down);
+    await student.clickInMessageBox('重试');
+    const card = await resultCard(student);
+    assert.equal(card.rows['学生成绩'], '15分');
+    const record = judgeRecordIn(await lastArchive(room, user), String(studentNamed(room, user).id), PAPER);
+    assert.deepEqual(record.choices, Object.fromEntries(choices.map((q) => [q.quId, choiceAnswer(q)])));
+    const [stop, ...again] = requestsTo(room.server, '/admin-api/tool/stopExam', { since: serverMark });
+    assert.deepEqual(again, [], 'the attempt ended once');
+    const upload = requestsTo(room.server, UPLOAD_PATH, { method: 'POST', since: serverMark }).at(-1);
+    assert.ok(stop.seq > upload.seq, 'the attempt ended after the upload');
   });
 });
