@@ -33,8 +33,9 @@ export function answerUploadForm(bytes: Uint8Array, owner: AnswerArchiveOwner): 
 }
 
 /**
- * Uploads the archive. Resolves only when the server took it (the client rejects any envelope
- * whose code is not success), so a resolved call is a confirmed upload.
+ * Uploads the archive. Resolves only when the server took it (the client rejects a body that is
+ * no envelope, such as a proxy's HTML page, and any envelope whose code is not success), so a
+ * resolved call is a confirmed upload.
  */
 export function uploadAnswerArchive(form: AnswerUploadForm): Promise<ServerEnvelope<unknown>> {
   return request.upload({ url: '/infra/file/upload_stu', data: form })
