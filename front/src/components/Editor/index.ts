@@ -1,0 +1,2 @@
+export { default as Editor } from './src/Editor.vue'
+export { editorUploadRefusal, IMAGE_RULE, VIDEO_RULE } from './src/editorUploads'
