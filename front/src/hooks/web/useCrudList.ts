@@ -174,7 +174,9 @@ export function useCrudList<RowType extends object>(
 
   /** The switch shows enabled only for the enabled value; anything else counts as disabled. */
   function switchValue(row: RowType): number {
-    return Number((row as Row)[statusField]) === EnableStatus.ENABLE ? EnableStatus.ENABLE : EnableStatus.DISABLE
+    const value = (row as Row)[statusField]
+    const enabled = value !== null && value !== undefined && value !== '' && Number(value) === EnableStatus.ENABLE
+    return enabled ? EnableStatus.ENABLE : EnableStatus.DISABLE
   }
 
   /**
