@@ -36,8 +36,23 @@ export async function resolveTenant(tenantName: string): Promise<boolean> {
   return true
 }
 
-/** The tenant that serves this page's host, or null; its id is kept when there is one. */
-export async function tenantOfThisSite(): Promise<string | null> {
+let siteLookup: Promise<string | null> | null = null
+
+/**
+ * The tenant that serves this page's host, or null; its id is kept when there is one. The forms
+ * of one page share one lookup.
+ */
+export function tenantOfThisSite(): Promise<string | null> {
+  siteLookup ??= lookUpSiteTenant()
+  return siteLookup
+}
+
+/** The next page asks the server again. */
+export function forgetSiteTenant(): void {
+  siteLookup = null
+}
+
+async function lookUpSiteTenant(): Promise<string | null> {
   if (!tenantEnable) return null
   try {
     const tenant = await getTenantByWebsite(window.location.host)
