@@ -18,7 +18,7 @@ export const postList: CrudListDescriptor<PostVO> = {
   columns: [
     { field: 'id', label: '岗位编号' },
     { field: 'name', label: '岗位名称' },
-    { field: 'code', label: '岗位编码' },
+    { field: 'code', label: '岗位编码', minWidth: 160 },
     { field: 'sort', label: '岗位顺序' },
     { field: 'remark', label: '岗位备注' },
     { field: 'status', label: '状态', kind: 'dict', dictType: DICT_TYPE.COMMON_STATUS },
