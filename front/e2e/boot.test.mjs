@@ -6,7 +6,7 @@ import { mkdir } from 'node:fs/promises'
 import { after, before, describe, it } from 'node:test'
 import { fileURLToPath } from 'node:url'
 
-import { consoleOf, contextWithStorage, launchBrowser, wrapped } from './support/browser.mjs'
+import { animationsSettled, consoleOf, contextWithStorage, launchBrowser, wrapped } from './support/browser.mjs'
 import { buildShimFront } from './support/buildShim.mjs'
 import { closedAddress, permissionInfo, startFakeExamServer } from './support/fakeExamServer.mjs'
 import { startStaticServer } from './support/staticServer.mjs'
@@ -170,7 +170,7 @@ describe('languages', () => {
     const signOut = page.locator('[data-test="sign-out"]')
     await signOut.waitFor()
     assert.match(await signOut.textContent(), /退出系统/)
-    await page.waitForTimeout(600)
+    await animationsSettled(page)
     await page.screenshot({ path: `${RESULTS}main-layout-zh-CN.png` })
 
     // What the language switcher does: store the language, then reload the window.
@@ -183,7 +183,7 @@ describe('languages', () => {
     await signOut.waitFor()
     assert.match(await signOut.textContent(), /Login out/)
     // Let the menu's opening animation and the progress bar finish before the picture.
-    await page.waitForTimeout(600)
+    await animationsSettled(page)
     await page.screenshot({ path: `${RESULTS}main-layout-en.png` })
     await context.close()
   })

@@ -47,3 +47,18 @@ export function consoleOf(page) {
   page.on('pageerror', (error) => lines.push(`pageerror: ${error.message}`))
   return lines
 }
+
+/**
+ * Resolves once every running animation and transition of the page has finished (a menu opening,
+ * the progress bar), so that a screenshot shows the settled page; endless ones are left alone.
+ */
+export async function animationsSettled(page) {
+  await page.evaluate(() =>
+    Promise.all(
+      document
+        .getAnimations()
+        .filter((animation) => animation.effect?.getComputedTiming().endTime !== Infinity)
+        .map((animation) => animation.finished.catch(() => undefined)),
+    ),
+  )
+}
