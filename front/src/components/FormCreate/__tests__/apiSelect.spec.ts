@@ -7,7 +7,7 @@ import type { RecordedCall } from '@/config/axios/__tests__/fakeServer'
 import { ApiSelect, DeptSelect, fillTemplate, isServerPath, optionsOf, parseBody, UserSelect } from '..'
 
 vi.mock('element-plus', async (importOriginal) => ({
-  ...(await importOriginal<typeof import('element-plus')>()),
+  ...(await importOriginal<Record<string, unknown>>()),
   ...(await import('@/config/axios/__tests__/elementPlusMock')),
 }))
 
