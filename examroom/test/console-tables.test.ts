@@ -179,6 +179,10 @@ test('permission info of console accounts: rights, roles and a menu tree naming 
     ['/exception/404', 'exception/404', 'Exception404'],
     ['/report/goview', 'report/goview/index', 'GoView'],
     ['/report/jmreport', 'report/jmreport/index', 'JimuReport'],
+    ['/task/exam', 'task/exam/index', 'TaskExam'],
+    ['/task/collegeexam', 'task/collegeexam/index', 'TaskCollegeExam'],
+    ['/task/trans', 'task/trans/index', 'TaskTrans'],
+    ['/paper/question', 'paper/question/index', 'PaperQuestion'],
   ]);
   const student = new ServerClient(room.server.url);
   await student.login();
@@ -186,8 +190,8 @@ test('permission info of console accounts: rights, roles and a menu tree naming 
   assert.deepEqual(studentInfo.menus[0]!.children.map((c) => c.id), [5016, 5017, 5022, 5023, 5024], 'the student keeps the home cards');
   const studentPosts = await student.call('GET', '/system/post/page');
   assert.equal(studentPosts.envelope.code, 403);
-  const adminTasks = await admin.call('GET', '/exam/task/stulist?taskType=1');
-  assert.deepEqual([adminTasks.envelope.code, adminTasks.envelope.msg], [403, '该接口仅供学生账号使用'], 'no token refresh round for a console account');
+  const adminPaper = await admin.call('GET', '/exam/paper/stulist?taskId=T101');
+  assert.deepEqual([adminPaper.envelope.code, adminPaper.envelope.msg], [403, '该接口仅供学生账号使用'], 'no token refresh round for a console account');
 });
 
 test('the department tree keeps its shape: a parent must exist, cannot lie below the record, and cannot go while it has children', async () => {

@@ -36,11 +36,16 @@ export const CONSOLE_ACCOUNTS: readonly ConsoleAccount[] = [
   {
     id: 2, tenantId: 1, username: 'teacher', password: 'teacher123', nickname: '陈老师', deptId: 103, postIds: [6, 7],
     sex: 2, mobile: '13800000002', email: 'chen@xinghe.edu.cn', roles: [TEACHER],
-    permissions: ['system:post:query', 'system:post:create', 'system:post:update', 'system:post:export', 'system:dept:query', 'system:user:query'],
+    permissions: [
+      'system:post:query', 'system:post:create', 'system:post:update', 'system:post:export', 'system:dept:query', 'system:user:query',
+      'exam:task:query', 'system:sms-channel:create', 'system:sms-channel:update', 'system:sms-channel:delete',
+      'exam:question:query', 'exam:question:create', 'exam:question:update', 'exam:question:delete',
+    ],
   },
   {
     id: 3, tenantId: 1, username: 'viewer', password: 'viewer123', nickname: '只读用户', deptId: 101, postIds: [12],
-    sex: 1, mobile: '13800000003', email: 'viewer@xinghe.edu.cn', roles: [VIEWER], permissions: ['system:post:query'],
+    sex: 1, mobile: '13800000003', email: 'viewer@xinghe.edu.cn', roles: [VIEWER],
+    permissions: ['system:post:query', 'exam:task:query', 'exam:question:query'],
   },
 ];
 

@@ -41,6 +41,14 @@ export const CONSOLE_MENUS: ConsoleMenu[] = [
     page(501, 5, '大屏设计器', 'goview', 'report/goview/index', 'GoView', 'ep:data-board'),
     page(502, 5, '报表设计器', 'jmreport', 'report/jmreport/index', 'JimuReport', 'ep:document'),
   ]),
+  group(6, '考试管理', '/task', 'ep:tickets', [
+    page(601, 6, '正式考试任务', 'exam', 'task/exam/index', 'TaskExam', 'ep:edit-pen', 'exam:task:query'),
+    page(602, 6, '高考模式任务', 'collegeexam', 'task/collegeexam/index', 'TaskCollegeExam', 'ep:reading', 'exam:task:query'),
+    page(603, 6, '练习任务', 'trans', 'task/trans/index', 'TaskTrans', 'ep:notebook', 'exam:task:query'),
+  ]),
+  group(7, '题库管理', '/paper', 'ep:collection', [
+    page(701, 7, '试题管理', 'question', 'paper/question/index', 'PaperQuestion', 'ep:document-copy', 'exam:question:query'),
+  ]),
 ];
 
 /** The menu tree a user sees: pages they may open, groups that keep at least one page. */

@@ -12,7 +12,8 @@ export class Catalogue implements PaperKeys {
   readonly tenants: Tenant[] = TENANTS;
   // A copy per room: a password changed through the profile stays in this room.
   readonly students: Student[] = STUDENTS.map((s) => ({ ...s }));
-  readonly tasks: Task[] = TASKS;
+  // A copy per room: tasks made or changed through the console stay in this room.
+  readonly tasks: Task[] = TASKS.map((t) => ({ ...t, paperIds: [...t.paperIds], ...(t.studentIds ? { studentIds: [...t.studentIds] } : {}) }));
   readonly menus: MenuNode[] = STUDENT_MENUS;
   readonly permissions: string[] = STUDENT_PERMISSIONS;
   readonly roles: string[] = STUDENT_ROLES;

@@ -247,7 +247,7 @@ export function buildPapers(today: Date): Paper[] {
 
 export const TASKS: Task[] = [
   { taskId: 'T101', taskName: '计算机应用基础期末考试', taskSpecialty: '计算机应用', taskType: 1, tenantId: 1, paperIds: ['P201'] },
-  { taskId: 'T102', taskName: '办公软件综合练习', taskSpecialty: '计算机应用', taskType: 0, tenantId: 1, paperIds: ['P202', 'P203'] },
+  { taskId: 'T102', taskName: '办公软件综合练习', taskSpecialty: '计算机应用', taskType: 0, tenantId: 1, paperIds: ['P202', 'P203'], isTemplate: '0' },
   { taskId: 'T103', taskName: '电子表格冲刺', taskSpecialty: '办公软件', taskType: 3, tenantId: 1, paperIds: ['P204'] },
   { taskId: 'T104', taskName: '高考模拟（信息技术）', taskSpecialty: '计算机应用', taskType: 2, tenantId: 1, paperIds: ['P205'] },
   { taskId: 'T105', taskName: '随机组卷训练', taskSpecialty: '计算机应用', taskType: 4, tenantId: 1, paperIds: ['P205'] },

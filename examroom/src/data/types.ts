@@ -89,6 +89,16 @@ export interface Task {
   taskType: number;
   tenantId: number;
   paperIds: string[];
+  /** "0" a template that teachers copy parts from, "1" an ordinary task (dictionary sys_yes_no). */
+  isTemplate?: '0' | '1';
+  /** "0" enabled, "1" disabled: students see enabled tasks only. */
+  status?: '0' | '1';
+  /** Milliseconds since the epoch. */
+  createTime?: number;
+  /** Console account that made the task. */
+  creatorId?: number;
+  /** Students who sit the task; absent: every student of the school. */
+  studentIds?: number[];
 }
 
 export interface MenuNode {

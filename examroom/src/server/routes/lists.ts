@@ -3,6 +3,9 @@ import type { Paper, Student } from '../../data/types.js';
 import { paperBundle } from '../bundles.js';
 import { ok, refuse } from '../envelope.js';
 import { API_PREFIX, requireText, signedIn, type ServerState } from '../state.js';
+import { fromConsoleAccount } from '../../console/examAdmin/access.js';
+import { isEnabled, sitsTask } from '../../console/examAdmin/tasks.js';
+import { teacherTaskPage } from '../../console/examAdmin/taskRoutes.js';
 import { lastScore } from './exam.js';
 
 function page<T>(rows: T[], pageNo: number, pageSize: number): { list: T[]; total: number } {
@@ -22,7 +25,7 @@ export function listRoutes(state: ServerState): Route[] {
   };
   const taskOf = (taskId: string, student: Student) => {
     const task = catalogue.task(taskId);
-    if (!task || task.tenantId !== student.tenantId) refuse(404, `任务不存在：${taskId}`);
+    if (!task || task.tenantId !== student.tenantId || !isEnabled(task) || !sitsTask(task, student.id)) refuse(404, `任务不存在：${taskId}`);
     return task;
   };
   return [
@@ -30,9 +33,11 @@ export function listRoutes(state: ServerState): Route[] {
       method: 'GET',
       path: `${API_PREFIX}/exam/task/stulist`,
       handler: async (ctx) => {
+        // Teachers read the same tasks through the console's list, with its filters.
+        if (fromConsoleAccount(state, ctx)) return ok(teacherTaskPage(state, ctx));
         const { student } = signedIn(state, ctx);
         const taskType = Number(requireText(ctx.query('taskType'), 'taskType'));
-        const tasks = catalogue.tasks.filter((t) => t.tenantId === student.tenantId && t.taskType === taskType);
+        const tasks = catalogue.tasks.filter((t) => t.tenantId === student.tenantId && t.taskType === taskType && isEnabled(t) && sitsTask(t, student.id));
         const rows = await Promise.all(
           tasks.map(async (t) => {
             const finished = state.attempts.all().filter((a) => a.studentId === student.id && a.taskId === t.taskId && a.status === 'finished');
