@@ -66,7 +66,7 @@ export interface ColumnSpec<Row = Record<string, unknown>> {
   width?: number | string
   minWidth?: number | string
   /** Own text of the cell (kind "text"). */
-  formatter?: (row: Row, value: unknown) => string
+  formatter?(row: Row, value: unknown): string
   /** Cut long texts and show them in a tooltip. */
   tooltip?: boolean
 }

@@ -37,8 +37,11 @@ export interface CrudSchema {
   isTable?: boolean
   isForm?: boolean
   isDetail?: boolean
-  /** Cell formatter of the table (a function named formatDate/dateFormatter also dates the detail). */
-  formatter?: Formatter | string
+  /**
+   * Cell formatter of the table, or its name; formatDate and dateFormatter also date the detail.
+   * (A method, so that formatters of narrower cell values fit.)
+   */
+  formatter?: string | { bivariant(row: Row, column: TableColumnCtx<Row>, value: unknown, index: number): unknown }['bivariant']
   search?: CrudUse
   table?: CrudUse
   form?: CrudUse
