@@ -27,7 +27,8 @@ function firstText(value: LocationQuery[string] | undefined): string {
 export function socialReturnOf(query: LocationQuery, href: string = window.location.href): SocialReturn | null {
   const code = firstText(query.code)
   const state = firstText(query.state)
-  const type = Number(parameterOfDecodedAddress('type', href))
+  // Providers may rewrite the query ("type%3D20=" after a round of URLSearchParams): the number leads.
+  const type = Number.parseInt(parameterOfDecodedAddress('type', href), 10)
   if (!code || !state || !Number.isInteger(type) || type <= 0) return null
   return { type, code, state }
 }

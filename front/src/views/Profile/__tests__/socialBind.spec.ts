@@ -14,6 +14,12 @@ describe('social binding addresses', () => {
       'http://h/user/profile?type%3D20&code=c-1&state=s-1',
       { type: 20, code: 'c-1', state: 's-1' },
     ],
+    [
+      'a query rewritten by the provider',
+      { 'type=20': '', code: 'c-2', state: 's-2' },
+      'http://h/user/profile?type%3D20=&code=c-2&state=s-2',
+      { type: 20, code: 'c-2', state: 's-2' },
+    ],
     ['no code', { 'type=20': '', state: 's-1' }, 'http://h/user/profile?type%3D20&state=s-1', null],
     ['no state', { 'type=30': '', code: 'c' }, 'http://h/user/profile?type%3D30&code=c', null],
     ['no platform', { code: 'c', state: 's' }, 'http://h/user/profile?code=c&state=s', null],
