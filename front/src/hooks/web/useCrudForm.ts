@@ -48,6 +48,10 @@ export function useCrudForm<Form extends object>(
       formLoading.value = true
       try {
         formData.value = { ...descriptor.initial(), ...(await descriptor.api.get(id)) }
+      } catch (error) {
+        // Without the record the dialog would offer to save an empty one over it.
+        dialogVisible.value = false
+        throw error
       } finally {
         formLoading.value = false
       }
