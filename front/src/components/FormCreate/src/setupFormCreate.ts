@@ -1,20 +1,18 @@
 // form-create renders forms that the server stores, naming Element Plus widgets and the
 // console's components by name; its designer edits them. Both are large, so they are set up the
 // first time a console page shows one, never in the exam client's windows.
-import type { App, Plugin } from 'vue'
+import type { App } from 'vue'
 
 const installs = new WeakMap<App, Promise<void>>()
 
 /** Every Element Plus widget a form rule may name, and the toast service, on the application. */
 async function registerElementPlus(app: App): Promise<void> {
-  const [elementPlus] = await Promise.all([import('element-plus'), import('element-plus/dist/index.css')])
-  for (const [name, exported] of Object.entries(elementPlus)) {
-    const plugin = exported as Partial<Plugin> & { name?: string }
-    // Widgets are the El… exports that install themselves; skip those the boot registered.
-    if (!name.startsWith('El') || typeof plugin.install !== 'function') continue
-    const registeredName = plugin.name ?? name
-    if (app.component(registeredName) || app.directive(name.replace(/^El/, '').toLowerCase())) continue
-    app.use(plugin as Plugin)
+  const { elementPlusWidgets } = await import('./elementPlusWidgets')
+  for (const plugin of elementPlusWidgets) {
+    // The boot registers a few widgets itself; those stay as they are.
+    const name = (plugin as { name?: string }).name
+    if (name && app.component(name)) continue
+    app.use(plugin)
   }
 }
 
