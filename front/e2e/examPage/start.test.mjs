@@ -105,7 +105,9 @@ describe('the start of the exam page for T101', () => {
         temporaryId: await page.evaluate(() => localStorage.getItem('temporaryId')),
       })
 
-      // The clock shows what the server pushes.
+      // The clock shows what the server pushes. The room's own ticks are held meanwhile: one of
+      // them could replace a pushed time before a busy machine has read it.
+      env.room.server.clock.pause()
       const clock = page.locator('[data-testid="clock"]')
       env.room.server.push(STUDENT.username, { time: '01:23:45' })
       await until(async () => (await clock.textContent()) === '01:23:45', 'the pushed clock')
@@ -119,6 +121,7 @@ describe('the start of the exam page for T101', () => {
       await until(() => env.room.server.openSockets(STUDENT.username) === 1, 'the open socket')
       env.room.server.push(STUDENT.username, { time: '00:59:59' })
       await until(async () => (await clock.textContent()) === '00:59:59', 'the clock after the reconnection')
+      env.room.server.clock.resume()
 
       // USB storage: the warning covers the page until the judge reports it gone.
       const overlay = page.locator('[data-test="warning-overlay"]')
