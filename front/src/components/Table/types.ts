@@ -6,6 +6,7 @@ export interface TableColumnSchema {
   label?: string
   type?: string
   formatter?: (row: Record<string, unknown>, column: TableColumnCtx<Record<string, unknown>>, value: unknown, index: number) => unknown
+  /** Columns under a grouped header (one level of grouping). */
   children?: TableColumnSchema[]
   [option: string]: unknown
 }
