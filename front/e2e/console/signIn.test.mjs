@@ -4,8 +4,9 @@
 import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
-import { adminToken, CONSOLE_ADMIN, CONSOLE_SCHOOL, consoleCall, openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite, waitWithConsole } from './support/consoleSession.mjs'
-import { logMark, nextRequest, toast } from './support/listPage.mjs'
+import { consoleOf } from '../support/browser.mjs'
+import { adminToken, CONSOLE_ADMIN, CONSOLE_SCHOOL, consoleCall, consoleContext, openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite, waitWithConsole } from './support/consoleSession.mjs'
+import { logMark, nextRequest, requestsTo, toast } from './support/listPage.mjs'
 import { shoot } from './support/pageShots.mjs'
 import { bodyOf, fill, press, shownForm, SIGN_IN_PATH, smsCode, waitForForm, waitForPath } from './support/signInPage.mjs'
 
@@ -183,6 +184,60 @@ test('the authorisation form asks for the client scopes and follows the room to 
     assert.equal(sent.get('auto_approve'), 'false')
     assert.equal(Object.keys(JSON.parse(sent.get('scope'))).length, 2)
     await waitWithConsole(page.waitForURL((url) => url.pathname === '/oauth-back' && url.searchParams.get('state') === 'st-1', { timeout: PAGE_WAIT_MS }), lines)
+  } finally {
+    await context.close()
+  }
+})
+
+/** A new page of a signed-in context that stays the "home" window across outside pages. */
+async function homeWindowPage() {
+  const { context } = await consoleContext(suite)
+  await context.addInitScript(() => {
+    window.__KESTROVA_SHIM_OPTIONS__ = { ...window.__KESTROVA_SHIM_OPTIONS__, label: 'home' }
+  })
+  const page = await context.newPage()
+  return { context, page, lines: consoleOf(page) }
+}
+
+/** The room's stand-in provider page for DingTalk, sending the browser back to the social sign-in page. */
+async function dingtalkAuthorizeAddress() {
+  return consoleCall(suite.room, 'GET', '/system/auth/social-auth-redirect', {
+    token: await adminToken(suite.room),
+    query: { type: 20, redirectUri: `${suite.front.url}/sign-in/social-login?${encodeURIComponent('type=20')}` },
+  })
+}
+
+test('the social sign-in page binds an unknown account by a password sign-in, and signs a bound one in at once', async () => {
+  const { context, page, lines } = await homeWindowPage()
+  try {
+    const first = await dingtalkAuthorizeAddress()
+    let mark = logMark(suite.room)
+    await page.goto(first)
+    const tried = await nextRequest(suite.room, 'POST', '/system/auth/social-login', mark)
+    assert.equal(tried.body.type, 20)
+    await waitForForm(page, lines, '登录')
+    // Not bound yet: the form stays, starting with no account, not remembered.
+    assert.equal(await shownForm(page).getByPlaceholder('请输入用户名', { exact: true }).inputValue(), '')
+    assert.equal(await shownForm(page).locator('.el-checkbox.is-checked').count(), 0)
+    await shoot(page, 'sign-in-social')
+    await fill(page, '请输入租户名称', CONSOLE_SCHOOL.name)
+    await fill(page, '请输入用户名', CONSOLE_ADMIN.username)
+    await fill(page, '请输入密码', CONSOLE_ADMIN.password)
+    mark = logMark(suite.room)
+    await press(page, '登录')
+    const login = await nextRequest(suite.room, 'POST', '/system/auth/login', mark)
+    assert.equal(login.body.socialType, 20)
+    assert.equal(login.body.socialCode, tried.body.code)
+    assert.equal(login.body.socialState, tried.body.state)
+    await waitForPath(page, lines, '/index')
+
+    // Bound now: the provider's next answer signs in without the form.
+    const again = await dingtalkAuthorizeAddress()
+    mark = logMark(suite.room)
+    await page.goto(again)
+    await nextRequest(suite.room, 'POST', '/system/auth/social-login', mark)
+    await waitForPath(page, lines, '/index')
+    assert.equal(requestsTo(suite.room, 'POST', '/system/auth/login', mark).length, 0)
   } finally {
     await context.close()
   }
