@@ -1,0 +1,62 @@
+// The wizard opens at its first step each time, with new step pages.
+
+import { flushPromises, mount } from '@vue/test-utils'
+import { afterEach, describe, expect, it, vi } from 'vitest'
+import { defineComponent, h } from 'vue'
+
+import TaskWizard from '../TaskWizard.vue'
+
+let created = 0
+function page(name: string) {
+  return defineComponent({
+    props: { taskId: { type: [String, Number], default: undefined } },
+    setup: (props) => {
+      created += 1
+      return () => h('div', { 'data-page': name }, `${name}:${String(props.taskId)}`)
+    },
+  })
+}
+
+vi.mock('../wizardSteps', () => ({
+  WIZARD_STEPS: [
+    { title: '试卷方案', page: page('schemes') },
+    { title: '参数设置', page: page('params') },
+  ],
+  SESSION_STEP_REFUSED: '无法进入考场设置步骤',
+}))
+
+afterEach(() => {
+  document.body.innerHTML = ''
+})
+
+function shownPage(): string | null | undefined {
+  return document.querySelector('[data-page]')?.getAttribute('data-page')
+}
+
+describe('task wizard', () => {
+  it('starts at the first step on every opening, with new pages', async () => {
+    const wrapper = mount(TaskWizard, {
+      props: { modelValue: true, task: { taskId: 'T101', taskSpecialty: '计算机应用' } },
+      attachTo: document.body,
+      global: { stubs: { Icon: true } },
+    })
+    await flushPromises()
+    expect(document.querySelector('.el-dialog')?.classList).toContain('task-wizard')
+    expect(document.querySelector('.el-dialog__header, .console-dialog__header')?.textContent).toContain('修改试卷任务')
+    expect([...document.querySelectorAll('[data-step]')].map((step) => step.textContent)).toEqual(['试卷方案', '参数设置'])
+    expect(shownPage()).toBe('schemes')
+
+    ;(document.querySelector('[data-step="参数设置"]') as HTMLElement).click()
+    await flushPromises()
+    expect(shownPage()).toBe('params')
+    expect(document.querySelector('[data-page]')?.textContent).toBe('params:T101')
+
+    await wrapper.setProps({ modelValue: false })
+    await flushPromises()
+    const before = created
+    await wrapper.setProps({ modelValue: true })
+    await flushPromises()
+    expect(shownPage()).toBe('schemes')
+    expect(created).toBeGreaterThan(before)
+  })
+})
