@@ -134,3 +134,33 @@ test('social accounts: the provider answer binds once, opens the social tab and 
     await context.close()
   }
 })
+
+/** A small picture to crop: 1 × 1 red pixel. */
+const PICTURE = Buffer.from(
+  'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg==',
+  'base64',
+)
+
+test('avatar: a cropped picture is uploaded as avatarFile and becomes the header avatar', async () => {
+  const { context, page, lines } = await openProfile()
+  try {
+    await page.locator('.profile-avatar [data-action="open"]').click()
+    const dialog = page.locator('.el-dialog', { hasText: '头像上传' })
+    await waitWithConsole(dialog.waitFor({ timeout: PAGE_WAIT_MS }), lines)
+    await dialog.locator('input[type="file"]').setInputFiles({ name: 'me.png', mimeType: 'image/png', buffer: PICTURE })
+    const confirm = dialog.locator('[data-action="confirm"]')
+    await waitWithConsole(page.waitForFunction((button) => !button.disabled, await confirm.elementHandle(), { timeout: PAGE_WAIT_MS }), lines)
+    await shoot(page, 'profile-avatar')
+    const mark = logMark(suite.room)
+    const uploaded = suite.room.server.log.waitFor((entry) => entry.seq > mark && entry.path === '/admin-api/system/user/profile/update-avatar')
+    await confirm.click()
+    const upload = await uploaded
+    assert.match(upload.body.toString('latin1'), /name="avatarFile"; filename="[^"]+"/)
+    await toast(page, '上传成功')
+    const avatar = (await roomProfile()).avatar
+    assert.ok(avatar, 'the room keeps the new avatar')
+    await waitWithConsole(page.locator(`#v-tool-header img[src="${avatar}"]`).waitFor({ timeout: PAGE_WAIT_MS }), lines)
+  } finally {
+    await context.close()
+  }
+})
