@@ -59,4 +59,13 @@ describe('task wizard', () => {
     expect(shownPage()).toBe('schemes')
     expect(created).toBeGreaterThan(before)
   })
+
+  it('opens through open(row) for the row of a list', async () => {
+    const wrapper = mount(TaskWizard, { props: { variant: { taskType: '0' } }, attachTo: document.body, global: { stubs: { Icon: true } } })
+    await flushPromises()
+    expect(document.querySelector('[data-page]')).toBeNull()
+    ;(wrapper.vm as unknown as { open: (row: object) => void }).open({ taskId: 'T102', taskSpecialty: '计算机应用' })
+    await flushPromises()
+    expect(document.querySelector('[data-page]')?.textContent).toBe('schemes:T102')
+  })
 })
