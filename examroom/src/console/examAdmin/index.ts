@@ -1,9 +1,11 @@
 import type { Route } from '../../http/types.js';
 import type { ServerState } from '../../server/state.js';
+import { paramRoutes } from './params.js';
 import { questionRoutes } from './questionRoutes.js';
+import { schemeRoutes } from './schemes.js';
 import { taskRoutes } from './taskRoutes.js';
 
-/** Endpoints of the exam administration pages (tasks, question bank). */
+/** Endpoints of the exam administration pages (tasks, the task wizard's steps, question bank). */
 export function examAdminRoutes(state: ServerState): Route[] {
-  return [...taskRoutes(state), ...questionRoutes(state)];
+  return [...taskRoutes(state), ...schemeRoutes(state), ...paramRoutes(state), ...questionRoutes(state)];
 }

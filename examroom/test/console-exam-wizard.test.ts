@@ -1,0 +1,94 @@
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import type { ExamRoom } from '../src/index.js';
+import { ServerClient, startRoom } from './helpers.js';
+
+interface Bundle {
+  educationPaperParam: Record<string, string>;
+}
+interface Scheme {
+  schemeId: string;
+  spName: string;
+  quLevel: string;
+  pointNames: string;
+  keywords: string;
+  subtotalScore: string;
+}
+
+let room: ExamRoom;
+let teacher: ServerClient;
+let viewer: ServerClient;
+let student: ServerClient;
+before(async () => {
+  room = await startRoom();
+  [teacher, viewer, student] = [0, 1, 2].map(() => new ServerClient(room.server.url)) as [ServerClient, ServerClient, ServerClient];
+  await Promise.all([teacher.login('teacher', 'teacher123'), viewer.login('viewer', 'viewer123'), student.login()]);
+});
+after(() => room.stop());
+
+const params = (taskId: string) => teacher.data<Record<string, string>>('GET', `/exam/param/getInfo?taskId=${taskId}`);
+const studentParam = async () => (await student.data<Bundle>('GET', '/exam/qu/getPaper?paperId=P201')).educationPaperParam;
+
+test("the parameters a teacher saves are the student's paper parameters, isDel answered as isDelete too", async () => {
+  const stored = await params('T101');
+  assert.equal(stored.examPassword, '8888');
+  assert.equal(stored.isDel, '1');
+  await teacher.data('PUT', '/exam/param', { ...stored, examPassword: '2468', isAnswer: '0', isRepeat: '1', driver: 'E', directory: 'QIMO', isDel: '0' });
+  const seen = await studentParam();
+  assert.deepEqual(
+    [seen.examPassword, seen.isAnswer, seen.isRepeat, seen.driver, seen.directory, seen.isDelete, seen.isFile],
+    ['2468', '0', '1', 'E', 'QIMO', '0', '0'],
+    'the fields without a control keep their values',
+  );
+  assert.equal((await params('T101')).isDel, '0');
+
+  await teacher.data('PUT', '/exam/param', { ...(await params('T101')), isExamPassword: '1', examPassword: '2468' });
+  assert.equal((await studentParam()).examPassword, '', 'no password check keeps no password');
+  await teacher.data('PUT', '/exam/param', { ...(await params('T101')), isExamPassword: '0', examPassword: '8888' });
+});
+
+test('parameters that would mislead the student side are refused and nothing changes', async () => {
+  const stored = await params('T101');
+  for (const [field, value] of [
+    ['directory', '..\\Windows'],
+    ['directory', 'a/b'],
+    ['driver', 'Z'],
+    ['uploadTime', '0'],
+    ['isConnect', '-5'],
+    ['usb', 'yes'],
+  ] as const) {
+    const { envelope } = await teacher.call('PUT', '/exam/param', { ...stored, [field]: value });
+    assert.equal(envelope.code, 400, `${field} ${value}`);
+  }
+  assert.deepEqual(await params('T101'), stored);
+});
+
+test('the session-step checks answer "200" only for a task with papers and sessions switched on', async () => {
+  assert.equal(await teacher.data('GET', '/exam/param/check-can-enter-step4/T101'), '200');
+  assert.equal(await teacher.data('GET', '/exam/param/check-can-enter-step4NoMsg/T101'), '200');
+  const stored = await params('T101');
+  await teacher.data('PUT', '/exam/param', { ...stored, isSession: '1' });
+  assert.equal(await teacher.data('GET', '/exam/param/check-can-enter-step4/T101'), '请先在参数设置中启用考场设置');
+  assert.equal(await teacher.data('GET', '/exam/param/check-can-enter-step4NoMsg/T101'), '');
+  await teacher.data('PUT', '/exam/param', stored);
+});
+
+test('schemes: listed from the paper, added with the subtotal counted, filtered by type, deleted', async () => {
+  const first = await teacher.data<Scheme[]>('GET', '/exam/scheme/list?pageNo=1&pageSize=10&taskId=T101');
+  assert.ok(first.length > 0);
+  await teacher.data('POST', '/exam/scheme', {
+    taskId: 'T101', taskSpecialty: '计算机应用', spName: 'Excel操作题', quLevel: 0, keywords: '函数', pointNames: '3,7', quNumbers: 5, quScores: 2, subtotalScore: 99,
+  });
+  const mine = await teacher.data<Scheme[]>('GET', `/exam/scheme/list?pageNo=1&pageSize=10&taskId=T101&spName=${encodeURIComponent('Excel操作题')}`);
+  assert.deepEqual(mine.map((s) => [s.quLevel, s.pointNames, s.keywords, s.subtotalScore]), [['0', '3,7', '函数', '10']]);
+  const { envelope } = await teacher.call('POST', '/exam/scheme', { taskId: 'T101', spName: '单选题', quLevel: 1, pointNames: '', quNumbers: 1, quScores: 1 });
+  assert.deepEqual([envelope.code, envelope.msg], [400, '请选择知识点']);
+  await teacher.data('DELETE', `/exam/scheme/${mine[0]!.schemeId}`);
+  assert.equal((await teacher.data<Scheme[]>('GET', '/exam/scheme/list?pageNo=1&pageSize=10&taskId=T101')).length, first.length);
+});
+
+test('students and accounts without the rights are refused', async () => {
+  assert.equal((await student.call('GET', '/exam/param/getInfo?taskId=T101')).envelope.code, 403);
+  assert.equal((await viewer.call('PUT', '/exam/param', { taskId: 'T101', usb: '0' })).envelope.code, 403);
+  assert.equal((await teacher.call('GET', '/exam/param/getInfo?taskId=T999')).envelope.code, 404);
+});
