@@ -11,8 +11,11 @@ export const SYSTEM_MENU = { name: 'system', title: '系统字段', list: [] }
 /** The designer's own upload and rich-text entries, which the console's versions replace. */
 export const REPLACED_DESIGNER_ITEMS = ['upload', 'fcEditor']
 
-/** The designer's configuration on console pages (its `config` prop). */
-export const designerConfig = { hiddenItem: REPLACED_DESIGNER_ITEMS }
+/**
+ * The designer's configuration on console pages (its `config` prop). Its AI assistant is off: it
+ * would send the form being designed to the library maker's outside service.
+ */
+export const designerConfig = { hiddenItem: REPLACED_DESIGNER_ITEMS, showAi: false }
 
 let fieldCount = 0
 /** A field name that no other field of the form has. */
