@@ -1,0 +1,14 @@
+// The console's departments (a tree entity: read whole).
+
+import { crudApi } from '@/api/crud'
+
+export interface DeptVO {
+  id: number
+  parentId: number
+  name: string
+  sort?: number
+  status?: number
+  createTime?: number
+}
+
+export const DeptApi = crudApi<DeptVO>('/system/dept')
