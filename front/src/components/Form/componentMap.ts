@@ -1,5 +1,5 @@
 // The widget of each component name. Element Plus widgets are imported here; the console's own
-// input widgets load on first use from their folders.
+// input widgets load on first use.
 
 import {
   ElAutocomplete,
@@ -49,19 +49,9 @@ import { defineAsyncComponent } from 'vue'
 
 import type { ComponentName } from './types'
 
-type WidgetModule = Record<string, unknown>
-
-const widgetModules = import.meta.glob<WidgetModule>('../*/index.ts')
-
-/** A console widget exported as `name` by the index of `folder`, loaded when first shown. */
-function consoleWidget(folder: string, name: string): Component {
-  return defineAsyncComponent(async () => {
-    const load = widgetModules[`../${folder}/index.ts`]
-    if (!load) throw new Error(`The form widget ${name} is not part of this build (components/${folder})`)
-    const widget = (await load())[name]
-    if (!widget) throw new Error(`components/${folder} does not export ${name}`)
-    return widget as Component
-  })
+/** A console widget, loaded when a form first shows it (the editor and uploads are heavy). */
+function lazyWidget(load: () => Promise<Component>): Component {
+  return defineAsyncComponent(load)
 }
 
 /** Widgets by name; radio and checkbox names render a group holding one choice per option. */
@@ -85,9 +75,9 @@ export const componentMap: Record<Exclude<ComponentName, 'Divider'>, Component> 
   Transfer: ElTransfer,
   TimeSelect: ElTimeSelect,
   TreeSelect: ElTreeSelect,
-  InputPassword: consoleWidget('InputPassword', 'InputPassword'),
-  Editor: consoleWidget('Editor', 'Editor'),
-  UploadImg: consoleWidget('UploadFile', 'UploadImg'),
-  UploadImgs: consoleWidget('UploadFile', 'UploadImgs'),
-  UploadFile: consoleWidget('UploadFile', 'UploadFile'),
+  InputPassword: lazyWidget(() => import('@/components/InputPassword').then((module) => module.InputPassword)),
+  Editor: lazyWidget(() => import('@/components/Editor').then((module) => module.Editor)),
+  UploadImg: lazyWidget(() => import('@/components/UploadFile').then((module) => module.UploadImg)),
+  UploadImgs: lazyWidget(() => import('@/components/UploadFile').then((module) => module.UploadImgs)),
+  UploadFile: lazyWidget(() => import('@/components/UploadFile').then((module) => module.UploadFile)),
 }
