@@ -3,7 +3,7 @@
 
 import assert from 'node:assert/strict'
 import { readFile } from 'node:fs/promises'
-import { describe, test } from 'node:test'
+import { before, describe, test } from 'node:test'
 
 import { KIT_ROWS } from './kitRows.mjs'
 import { adminToken, consoleCall, openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite } from './support/consoleSession.mjs'
@@ -39,10 +39,17 @@ function uniqueTag() {
   return `${process.pid}${tagCount}`
 }
 
+/** Address of the row's `name` endpoint (page, …): the row's own when it names one. */
+function pathOf(row, name) {
+  return row.paths?.[name] ?? `${row.prefix}/${name}`
+}
+
 /** Creates the row's sample record through the API; resolves with the record and its id. */
 async function createSample(row) {
   const record = row.sample(uniqueTag())
-  const id = await consoleCall(suite.room, 'POST', `${row.prefix}/create`, { token: await adminToken(suite.room), body: record })
+  const token = await adminToken(suite.room)
+  if (row.createRecord) return row.createRecord(suite.room, token, record)
+  const id = await consoleCall(suite.room, 'POST', `${row.prefix}/create`, { token, body: record })
   return { ...record, id }
 }
 
@@ -50,7 +57,7 @@ async function createSample(row) {
 async function openList(row, options = {}) {
   const mark = logMark(suite.room)
   const opened = await openConsoleRoute(suite, row.route, options)
-  await nextRequest(suite.room, 'GET', `${row.prefix}/page`, mark)
+  await nextRequest(suite.room, 'GET', pathOf(row, 'page'), mark)
   await waitForList(opened.page, opened.lines)
   return opened
 }
@@ -61,7 +68,7 @@ async function showOnly(row, page, lines, record) {
   const mark = logMark(suite.room)
   await filterInput(page, field).fill(text)
   await action(page, 'search').click()
-  await nextRequest(suite.room, 'GET', `${row.prefix}/page`, mark)
+  await nextRequest(suite.room, 'GET', pathOf(row, 'page'), mark)
   await waitForLoaded(page, lines)
   await rowWith(page, text).first().waitFor({ timeout: PAGE_WAIT_MS })
 }
@@ -73,13 +80,18 @@ async function showOnly(row, page, lines, record) {
 async function fence(row, page) {
   const mark = logMark(suite.room)
   await action(page, 'search').click()
-  return nextRequest(suite.room, 'GET', `${row.prefix}/page`, mark)
+  return nextRequest(suite.room, 'GET', pathOf(row, 'page'), mark)
 }
 
 for (const row of KIT_ROWS) {
   describe(row.name, () => {
+    // Enough records for three pages.
+    before(async () => {
+      for (let made = 0; made < (row.seedCount ?? 0); made += 1) await createSample(row)
+    })
+
     test('a failed page call ends the loading state and a new search loads the rows', async () => {
-      failNext(suite.room, 'GET', `${row.prefix}/page`, { code: 500 })
+      failNext(suite.room, 'GET', pathOf(row, 'page'), { code: 500 })
       const { context, page, lines } = await openConsoleRoute(suite, row.route)
       try {
         await toast(page, '服务器错误,请联系管理员!')
@@ -97,12 +109,12 @@ for (const row of KIT_ROWS) {
       try {
         let mark = logMark(suite.room)
         await pager(page).locator('.el-pager li', { hasText: /^3$/ }).click()
-        const third = await nextRequest(suite.room, 'GET', `${row.prefix}/page`, mark)
+        const third = await nextRequest(suite.room, 'GET', pathOf(row, 'page'), mark)
         assert.equal(third.query.get('pageNo'), '3')
         await waitForLoaded(page, lines)
         mark = logMark(suite.room)
         await action(page, 'search').click()
-        const searched = await nextRequest(suite.room, 'GET', `${row.prefix}/page`, mark)
+        const searched = await nextRequest(suite.room, 'GET', pathOf(row, 'page'), mark)
         assert.equal(searched.query.get('pageNo'), '1')
         assert.equal(searched.query.get('pageSize'), String(row.pageSize))
       } finally {
@@ -127,17 +139,21 @@ for (const row of KIT_ROWS) {
 
         const mark = logMark(suite.room)
         await action(page, 'reset').click()
-        const reset = await nextRequest(suite.room, 'GET', `${row.prefix}/page`, mark)
+        const reset = await nextRequest(suite.room, 'GET', pathOf(row, 'page'), mark)
         assert.equal(reset.query.get('pageNo'), '1')
-        const sent = [...reset.query.keys()].filter((key) => key !== 'pageNo' && key !== 'pageSize' && reset.query.get(key) !== '')
+        const fixed = row.fixedQuery ?? {}
+        const sent = [...reset.query.keys()].filter(
+          (key) => key !== 'pageNo' && key !== 'pageSize' && !(key in fixed) && reset.query.get(key) !== '',
+        )
         assert.deepEqual(sent, [])
+        for (const [key, value] of Object.entries(fixed)) assert.equal(reset.query.get(key), value)
         for (const field of Object.keys(row.textFilters)) assert.equal(await filterInput(page, field).inputValue(), '')
       } finally {
         await context.close()
       }
     })
 
-    test('delete asks first; cancel sends nothing, confirm deletes by id and reloads', async () => {
+    if (row.findFilter) test('delete asks first; cancel sends nothing, confirm deletes by id and reloads', async () => {
       const record = await createSample(row)
       const { context, page, lines } = await openList(row)
       try {
@@ -150,16 +166,17 @@ for (const row of KIT_ROWS) {
         assert.equal(box.text, '是否删除所选中数据？')
         await box.press('取消')
         await fence(row, page)
-        assert.deepEqual(requestsTo(suite.room, 'DELETE', `${row.prefix}/delete`, before), [])
+        const deletePath = row.paths?.delete ? row.paths.delete(record.id) : `${row.prefix}/delete`
+        assert.deepEqual(requestsTo(suite.room, 'DELETE', deletePath, before), [])
         await waitForLoaded(page, lines)
 
         const mark = logMark(suite.room)
         await rowAction(rowWith(page, text), 'delete').click()
         await (await confirmBox(page)).press('确定')
-        const deleted = await nextRequest(suite.room, 'DELETE', `${row.prefix}/delete`, mark)
-        assert.equal(deleted.query.get('id'), String(record.id))
+        const deleted = await nextRequest(suite.room, 'DELETE', deletePath, mark)
+        if (!row.paths?.delete) assert.equal(deleted.query.get('id'), String(record.id))
         await toast(page, '删除成功')
-        await nextRequest(suite.room, 'GET', `${row.prefix}/page`, deleted.seq)
+        await nextRequest(suite.room, 'GET', pathOf(row, 'page'), deleted.seq)
         await rowWith(page, text).waitFor({ state: 'detached', timeout: PAGE_WAIT_MS })
       } finally {
         await context.close()
@@ -212,7 +229,7 @@ for (const row of KIT_ROWS) {
       })
     }
 
-    test('edit loads the record from the server, not from the table row', async () => {
+    if (row.form) test('edit loads the record from the server, not from the table row', async () => {
       const record = await createSample(row)
       const { context, page, lines } = await openList(row)
       try {
@@ -238,7 +255,7 @@ for (const row of KIT_ROWS) {
       }
     })
 
-    test('the form checks its rules, saves, reports, closes and reloads; a refused save keeps it open', async () => {
+    if (row.form) test('the form checks its rules, saves, reports, closes and reloads; a refused save keeps it open', async () => {
       const { context, page, lines } = await openList(row)
       try {
         await action(page, 'create').click()
@@ -272,7 +289,7 @@ for (const row of KIT_ROWS) {
         for (const [field, text] of Object.entries(values)) assert.equal(String(created.body[field]), text)
         await toast(page, '新增成功')
         await dialog.waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
-        await nextRequest(suite.room, 'GET', `${row.prefix}/page`, created.seq)
+        await nextRequest(suite.room, 'GET', pathOf(row, 'page'), created.seq)
         await waitForLoaded(page, lines)
 
         // Edit the new record.
@@ -294,7 +311,7 @@ for (const row of KIT_ROWS) {
         assert.equal(updated.body[field], `${values[field]}改`)
         await toast(page, '修改成功')
         await formDialog(page).waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
-        await nextRequest(suite.room, 'GET', `${row.prefix}/page`, updated.seq)
+        await nextRequest(suite.room, 'GET', pathOf(row, 'page'), updated.seq)
       } finally {
         await context.close()
       }
@@ -306,13 +323,13 @@ for (const row of KIT_ROWS) {
         await pager(page).waitFor({ timeout: PAGE_WAIT_MS })
         let mark = logMark(suite.room)
         await pager(page).locator('.el-pager li', { hasText: /^3$/ }).click()
-        await nextRequest(suite.room, 'GET', `${row.prefix}/page`, mark)
+        await nextRequest(suite.room, 'GET', pathOf(row, 'page'), mark)
         await waitForLoaded(page, lines)
 
         mark = logMark(suite.room)
         await pager(page).locator('.el-pagination__sizes .el-select').click()
         await page.locator('.el-select-dropdown:visible .el-select-dropdown__item', { hasText: '20' }).first().click()
-        const resized = await nextRequest(suite.room, 'GET', `${row.prefix}/page`, mark)
+        const resized = await nextRequest(suite.room, 'GET', pathOf(row, 'page'), mark)
         assert.equal(resized.query.get('pageSize'), '20')
         assert.equal(resized.query.get('pageNo'), '1')
         await waitForLoaded(page, lines)
@@ -320,13 +337,15 @@ for (const row of KIT_ROWS) {
           const current = document.querySelector('.crud-list .pagination .el-pager li.is-active')
           return current?.textContent.trim() === '1'
         }, undefined, { timeout: PAGE_WAIT_MS })
-        assert.equal(requestsTo(suite.room, 'GET', `${row.prefix}/page`, mark).length, 1)
+        assert.equal(requestsTo(suite.room, 'GET', pathOf(row, 'page'), mark).length, 1)
 
-        await filterInput(page, row.noMatch.field).fill(row.noMatch.text)
-        await fence(row, page)
-        await waitForLoaded(page, lines)
-        await pager(page).waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
-        assert.equal(await tableRows(page).count(), 0)
+        if (row.noMatch) {
+          await filterInput(page, row.noMatch.field).fill(row.noMatch.text)
+          await fence(row, page)
+          await waitForLoaded(page, lines)
+          await pager(page).waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
+          assert.equal(await tableRows(page).count(), 0)
+        }
       } finally {
         await context.close()
       }
@@ -369,7 +388,7 @@ for (const row of KIT_ROWS) {
           await (await confirmBox(page)).press('确定')
           const changed = await nextRequest(suite.room, 'PUT', `${row.prefix}/update-status`, mark)
           assert.equal(changed.body.id, record.id)
-          await nextRequest(suite.room, 'GET', `${row.prefix}/page`, changed.seq)
+          await nextRequest(suite.room, 'GET', pathOf(row, 'page'), changed.seq)
         } finally {
           await context.close()
         }

@@ -21,8 +21,17 @@
 //   statusSwitch            {field}: rows have a status switch (update-status)
 //   batchDelete             rows can be selected and deleted together (delete-list); with it,
 //                           samplesFilter: a record whose find filter lists every sample record
+//   paths                   endpoints that are not <prefix>/<name>: {page: the list's path,
+//                           delete: (id) => the path that deletes a record}
+//   createRecord(room, token, record)
+//                           makes a sample through the API when there is no <prefix>/create;
+//                           resolves with the record and its `id`
+//   fixedQuery              fields every page call carries (field → text); reset keeps them
+//   seedCount               samples made before the row's tests (enough rows for three pages)
+//   findFilter, noMatch, form: leave out when the page has no text filter or no form dialog of
+//                           the family; the tests that need them are skipped
 
-import { CONSOLE_LIMITED } from './support/consoleSession.mjs'
+import { CONSOLE_LIMITED, consoleCall } from './support/consoleSession.mjs'
 
 export const KIT_ROWS = [
   {
@@ -46,4 +55,53 @@ export const KIT_ROWS = [
     },
     limitedAccount: CONSOLE_LIMITED,
   },
+  ...[
+    { name: 'TaskExam', route: '/task/exam', taskType: '1' },
+    { name: 'TaskCollegeExam', route: '/task/collegeexam', taskType: '2' },
+    { name: 'TaskTrans', route: '/task/trans', taskType: '0' },
+  ].map(taskRow),
+  {
+    name: 'PaperQuestion',
+    route: '/paper/question',
+    prefix: '/exam/question',
+    paths: { page: '/exam/question/list' },
+    pageSize: 10,
+    textFilters: {},
+    dictFilters: {},
+    dateRangeFilters: [],
+    sample: (tag) => ({
+      chapteridDictText: `测试试题${tag}`, spName: '单选题', quLevel: 0, status: 0,
+      specialtyName: '网络技术', quBankName: '网络基础', subjectName: '网络协议', pointIds: '9',
+    }),
+    seedCount: 5,
+    limitedAccount: CONSOLE_LIMITED,
+  },
 ]
+
+/** A task list: its list and delete endpoints are the task's own, every call carries the type. */
+function taskRow({ name, route, taskType }) {
+  return {
+    name,
+    route,
+    prefix: '/exam/task',
+    paths: { page: '/exam/task/stulist', delete: (id) => `/exam/del/task/${id}` },
+    fixedQuery: { taskType },
+    pageSize: 10,
+    textFilters: { taskName: '任务' },
+    dictFilters: { status: { label: '成功', value: '0' } },
+    dateRangeFilters: ['createTime'],
+    sample: (tag) => ({ taskName: `套件任务${tag}`, taskSpecialty: '计算机应用', taskType, isTemplate: '1', status: '0' }),
+    createRecord: async (room, token, record) => {
+      await consoleCall(room, 'POST', '/exam/task', { token, body: record })
+      const page = await consoleCall(room, 'GET', '/exam/task/stulist', {
+        token,
+        query: { pageNo: 1, pageSize: 10, taskType, taskName: record.taskName },
+      })
+      return { ...record, id: page.list[0].taskId }
+    },
+    findFilter: (record) => ({ field: 'taskName', text: record.taskName }),
+    noMatch: { field: 'taskName', text: '没有这个任务' },
+    seedCount: 21,
+    limitedAccount: CONSOLE_LIMITED,
+  }
+}
