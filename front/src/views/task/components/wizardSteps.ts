@@ -12,6 +12,7 @@ export interface WizardStep {
 
 export const WIZARD_STEPS: WizardStep[] = [
   { title: '试卷方案', page: defineAsyncComponent(() => import('./schemes/SchemeStep.vue')) },
+  { title: '试卷管理', page: defineAsyncComponent(() => import('./papers/PaperStep.vue')) },
   { title: '参数设置', page: defineAsyncComponent(() => import('./params/ParamStep.vue')) },
 ]
 
