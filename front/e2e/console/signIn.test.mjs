@@ -33,6 +33,8 @@ async function storedAccessToken(page) {
 test('the password form signs in without a captcha and remembers the form', async () => {
   const { context, page, lines, tokens } = await openSignIn()
   try {
+    // The language switch's icon comes with the front end, not from an icon service.
+    await waitWithConsole(page.locator('.console-sign-in .v-locale-dropdown svg').waitFor({ timeout: PAGE_WAIT_MS }), lines)
     await shoot(page, 'sign-in-login')
     await fill(page, '请输入租户名称', CONSOLE_SCHOOL.name)
     await fill(page, '请输入用户名', CONSOLE_ADMIN.username)
