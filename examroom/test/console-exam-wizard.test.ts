@@ -92,3 +92,39 @@ test('students and accounts without the rights are refused', async () => {
   assert.equal((await viewer.call('PUT', '/exam/param', { taskId: 'T101', usb: '0' })).envelope.code, 403);
   assert.equal((await teacher.call('GET', '/exam/param/getInfo?taskId=T999')).envelope.code, 404);
 });
+
+interface PaperRow {
+  paperId: string;
+  rollUp: string;
+  isAb: string;
+  status: string;
+}
+
+test('papers: generated like the first paper, draw modes, status, the teacher view, deleted', async () => {
+  const papers = () => teacher.data<{ list: PaperRow[]; total: number }>('GET', '/exam/paper/list?pageNo=1&pageSize=10&taskId=T101');
+  for (const num of ['0', '01', '2.5', '']) {
+    assert.equal((await teacher.call('GET', `/exam/paper/add?num=${num}&taskid=T101`)).envelope.code, 400, `num ${num}`);
+  }
+  assert.equal(await teacher.data('GET', '/exam/paper/add?num=2&taskid=T101&taskSpecialty=x'), '成功生成 2 份试卷');
+  const ids = await teacher.data<string[]>('GET', '/exam/paper/getPaperByTaskId?taskId=T101');
+  assert.equal(ids.length, 3);
+  assert.equal((await papers()).total, 3);
+
+  await teacher.data('POST', '/exam/paper/update', { paperId: ids[1], rollUp: 1, isAb: 0, taskId: 'T101' });
+  await teacher.data('POST', '/exam/paper/update', { paperId: ids[2], rollUp: 1, isAb: 1, taskId: 'T101' });
+  assert.deepEqual((await papers()).list.map((p) => [p.rollUp, p.isAb]), [['', ''], ['1', '0'], ['1', '1']]);
+  await teacher.data('POST', '/exam/paper/update', { rollUp: 2, taskId: 'T101' });
+  assert.deepEqual((await papers()).list.map((p) => p.rollUp), ['2', '2', '2']);
+  assert.equal((await teacher.call('POST', '/exam/paper/update', { rollUp: 0, taskId: 'T101' })).envelope.code, 400);
+
+  await teacher.data('PUT', '/exam/paper/updatePaperStatus', { paperId: ids[2], status: '1' });
+  assert.deepEqual((await teacher.data<{ list: PaperRow[] }>('GET', '/exam/paper/list?pageNo=1&pageSize=10&taskId=T101&status=1')).list.map((p) => p.paperId), [ids[2]]);
+
+  const detail = await teacher.data<{ examQuestionList: unknown[]; educationPaperSchemeList: unknown[] }>('GET', `/exam/qu/getPaper?paperId=${ids[1]}`);
+  assert.ok(detail.examQuestionList.length > 0 && detail.educationPaperSchemeList.length > 0);
+  assert.ok(!('dummyKey' in (detail.examQuestionList[0] as object)), 'no judging key');
+
+  for (const id of ids.slice(1)) await teacher.data('DELETE', `/exam/paper/${id}`);
+  assert.deepEqual(await teacher.data('GET', '/exam/paper/getPaperByTaskId?taskId=T101'), [ids[0]]);
+  assert.equal((await student.call('GET', '/exam/task/getPaperBytaskId?taskId=T101')).envelope.code, 0, 'the student still gets the paper');
+});

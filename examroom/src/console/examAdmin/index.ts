@@ -1,5 +1,6 @@
 import type { Route } from '../../http/types.js';
 import type { ServerState } from '../../server/state.js';
+import { paperRoutes } from './papers.js';
 import { paramRoutes } from './params.js';
 import { questionRoutes } from './questionRoutes.js';
 import { schemeRoutes } from './schemes.js';
@@ -7,5 +8,5 @@ import { taskRoutes } from './taskRoutes.js';
 
 /** Endpoints of the exam administration pages (tasks, the task wizard's steps, question bank). */
 export function examAdminRoutes(state: ServerState): Route[] {
-  return [...taskRoutes(state), ...schemeRoutes(state), ...paramRoutes(state), ...questionRoutes(state)];
+  return [...taskRoutes(state), ...schemeRoutes(state), ...paperRoutes(state), ...paramRoutes(state), ...questionRoutes(state)];
 }

@@ -4,6 +4,7 @@ import { paperBundle } from '../bundles.js';
 import { ok, refuse } from '../envelope.js';
 import { API_PREFIX, requireText, signedIn, type ServerState } from '../state.js';
 import { fromConsoleAccount } from '../../console/examAdmin/access.js';
+import { teacherPaperDetail } from '../../console/examAdmin/papers.js';
 import { isEnabled, sitsTask } from '../../console/examAdmin/tasks.js';
 import { teacherTaskPage } from '../../console/examAdmin/taskRoutes.js';
 import { lastScore } from './exam.js';
@@ -71,6 +72,8 @@ export function listRoutes(state: ServerState): Route[] {
       method: 'GET',
       path: `${API_PREFIX}/exam/qu/getPaper`,
       handler: (ctx) => {
+        // Teachers read a paper's questions in the task wizard's paper view.
+        if (fromConsoleAccount(state, ctx)) return ok(teacherPaperDetail(state, ctx));
         const { student } = signedIn(state, ctx);
         const paper = paperOf(requireText(ctx.query('paperId'), 'paperId'), student);
         return ok(paperBundle(catalogue, paper, student, state.baseUrl()));
