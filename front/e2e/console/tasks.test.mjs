@@ -225,6 +225,54 @@ test('batch delete: hidden without the delete right; asks first, cancel sends no
   }
 })
 
+test('编辑 opens the task wizard for the row, at its first step', async () => {
+  const tag = uniqueTag()
+  const [task] = await makeTasks('2', [`向导任务${tag}`])
+  const { context, page, lines } = await openTasks('/task/collegeexam')
+  try {
+    await searchName(page, lines, task.taskName)
+    await rowWith(page, task.taskName).locator('[data-action="edit"]').click()
+    const wizard = page.locator('.el-dialog', { hasText: '修改试卷任务' })
+    await wizard.waitFor({ timeout: PAGE_WAIT_MS })
+    await wizard.locator('.el-step.is-horizontal', { hasText: '试卷方案' }).first().waitFor({ timeout: PAGE_WAIT_MS })
+    await shoot(page, 'task-wizard-opened')
+  } finally {
+    await context.close()
+  }
+})
+
+test('question bank: 更多 deletes after the confirm; a user without the rights has no 新增, 修改 or 更多', async () => {
+  const token = await adminToken(suite.room)
+  const id = await consoleCall(suite.room, 'POST', '/exam/question/create', {
+    token,
+    body: { chapteridDictText: `待删试题${uniqueTag()}`, spName: '判断题', quLevel: 0, status: 0, specialtyName: '网络技术', quBankName: '网络基础', subjectName: '网络协议' },
+  })
+  const limited = await openConsoleRoute(suite, '/paper/question', { account: CONSOLE_LIMITED })
+  try {
+    await tableRows(limited.page).first().waitFor({ timeout: PAGE_WAIT_MS })
+    for (const name of ['create', 'edit', 'more']) assert.equal(await action(limited.page, name).count(), 0, name)
+  } finally {
+    await limited.context.close()
+  }
+  const { context, page, lines } = await openConsoleRoute(suite, '/paper/question')
+  try {
+    await waitForList(page, lines)
+    await page.locator('[data-specialty-tree] .el-tree-node__content', { hasText: '网络协议' }).click()
+    const row = rowWith(page, String(id))
+    await row.waitFor({ timeout: PAGE_WAIT_MS })
+    await row.locator('[data-action="more"]').click()
+    await page.locator('.el-dropdown-menu:visible [data-action="delete"]').click()
+    const mark = logMark(suite.room)
+    await (await confirmBox(page)).press('确定')
+    const deleted = await nextRequest(suite.room, 'DELETE', '/exam/question/delete', mark)
+    assert.equal(deleted.query.get('id'), String(id))
+    await toast(page, '删除成功')
+    await row.waitFor({ state: 'detached', timeout: PAGE_WAIT_MS })
+  } finally {
+    await context.close()
+  }
+})
+
 function requests(after) {
   return suite.room.server.log.all().filter((entry) => entry.seq > after)
 }

@@ -41,5 +41,7 @@ export function taskListDescriptor(variant: TaskVariant): CrudListDescriptor<Tas
       { field: 'createTime', label: '创建时间', kind: 'date' },
     ],
     batchDelete: true,
+    // " 编辑 " opens the task wizard with the row: the page puts it in the actions.
+    actions: { edit: false },
   }
 }
