@@ -273,6 +273,55 @@ test('question bank: 更多 deletes after the confirm; a user without the rights
   }
 })
 
+test('question editor: rules, the specialty narrows the courses and points, the question is saved and listed', async () => {
+  const { context, page, lines } = await openConsoleRoute(suite, '/paper/question')
+  try {
+    await waitForList(page, lines)
+    await action(page, 'create').click()
+    const dialog = page.locator('.console-dialog').last()
+    await dialog.waitFor({ timeout: PAGE_WAIT_MS })
+    let mark = logMark(suite.room)
+    await dialog.locator('[data-action="submit"]').click()
+    for (const text of ['试题名称不能为空', '请选择题型', '请选择难度', '请选择专业', '请选择课程']) {
+      await dialog.locator('.el-form-item__error', { hasText: text }).waitFor({ timeout: PAGE_WAIT_MS })
+    }
+    assert.deepEqual(requestsTo(suite.room, 'POST', '/exam/question/create', mark), [])
+
+    const field = (label) => dialog.locator('.el-form-item', { has: page.locator(`.el-form-item__label:text-is("${label}")`) })
+    const choose = async (label, option) => {
+      await field(label).locator('.el-select').click()
+      await page.locator('.el-select-dropdown:visible .el-select-dropdown__item', { hasText: option }).first().click()
+    }
+    const name = `编辑器试题${uniqueTag()}`
+    await field('试题名称').locator('input').fill(name)
+    await choose('题型', 'C语言程序设计题')
+    await choose('难度', '困难')
+    await choose('专业', '计算机应用')
+    await field('课程').locator('.el-select').click()
+    const courses = await page.locator('.el-select-dropdown:visible .el-select-dropdown__item').allTextContents()
+    assert.deepEqual(courses.map((t) => t.trim()), ['计算机应用基础', 'C语言程序设计'])
+    await page.locator('.el-select-dropdown:visible .el-select-dropdown__item', { hasText: 'C语言程序设计' }).click()
+    await choose('科目', '循环结构')
+    await choose('知识点', '循环语句')
+    await page.keyboard.press('Escape')
+    await field('关键字').locator('input').fill('循环,数组')
+    await shoot(page, 'question-editor')
+    mark = logMark(suite.room)
+    await dialog.locator('[data-action="submit"]').click()
+    const created = await nextRequest(suite.room, 'POST', '/exam/question/create', mark)
+    assert.deepEqual(
+      ['chapteridDictText', 'spName', 'quLevel', 'specialtyName', 'quBankName', 'subjectName', 'pointIds', 'keywords', 'status'].map((key) => created.body[key]),
+      [name, 'C语言程序设计题', 2, '计算机应用', 'C语言程序设计', '循环结构', '8', '循环,数组', 0],
+    )
+    await toast(page, '新增成功')
+    await nextRequest(suite.room, 'GET', '/exam/question/list', created.seq)
+    await page.locator('.crud-list .el-pager li', { hasText: /^2$/ }).click()
+    await rowWith(page, name).locator('td', { hasText: '循环语句' }).waitFor({ timeout: PAGE_WAIT_MS })
+  } finally {
+    await context.close()
+  }
+})
+
 function requests(after) {
   return suite.room.server.log.all().filter((entry) => entry.seq > after)
 }
