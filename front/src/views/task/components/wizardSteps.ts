@@ -14,6 +14,7 @@ export const WIZARD_STEPS: WizardStep[] = [
   { title: '试卷方案', page: defineAsyncComponent(() => import('./schemes/SchemeStep.vue')) },
   { title: '试卷管理', page: defineAsyncComponent(() => import('./papers/PaperStep.vue')) },
   { title: '参数设置', page: defineAsyncComponent(() => import('./params/ParamStep.vue')) },
+  { title: '考场设置', page: defineAsyncComponent(() => import('./sessions/SessionStep.vue')), guarded: true },
 ]
 
 /** What the step check says when it refuses without a reason. */

@@ -1,8 +1,11 @@
 // The wizard opens at its first step each time, with new step pages.
 
 import { flushPromises, mount } from '@vue/test-utils'
+import { ElMessage } from 'element-plus'
 import { afterEach, describe, expect, it, vi } from 'vitest'
 import { defineComponent, h } from 'vue'
+
+import { ParamApi } from '@/api/exam/param'
 
 import TaskWizard from '../TaskWizard.vue'
 
@@ -21,11 +24,13 @@ vi.mock('../wizardSteps', () => ({
   WIZARD_STEPS: [
     { title: '试卷方案', page: page('schemes') },
     { title: '参数设置', page: page('params') },
+    { title: '考场设置', page: page('sessions'), guarded: true },
   ],
   SESSION_STEP_REFUSED: '无法进入考场设置步骤',
 }))
 
 afterEach(() => {
+  vi.restoreAllMocks()
   document.body.innerHTML = ''
 })
 
@@ -43,7 +48,7 @@ describe('task wizard', () => {
     await flushPromises()
     expect(document.querySelector('.el-dialog')?.classList).toContain('task-wizard')
     expect(document.querySelector('.el-dialog__header, .console-dialog__header')?.textContent).toContain('修改试卷任务')
-    expect([...document.querySelectorAll('[data-step]')].map((step) => step.textContent)).toEqual(['试卷方案', '参数设置'])
+    expect([...document.querySelectorAll('[data-step]')].map((step) => step.textContent)).toEqual(['试卷方案', '参数设置', '考场设置'])
     expect(shownPage()).toBe('schemes')
 
     ;(document.querySelector('[data-step="参数设置"]') as HTMLElement).click()
@@ -67,5 +72,22 @@ describe('task wizard', () => {
     ;(wrapper.vm as unknown as { open: (row: object) => void }).open({ taskId: 'T102', taskSpecialty: '计算机应用' })
     await flushPromises()
     expect(document.querySelector('[data-page]')?.textContent).toBe('schemes:T102')
+  })
+
+  it.each([
+    ['200', 'sessions', undefined],
+    ['请先在参数设置中启用考场设置', 'schemes', '请先在参数设置中启用考场设置'],
+    ['', 'schemes', '无法进入考场设置步骤'],
+  ])('opens 考场设置 only when the check answers "200" (answer %j)', async (reply, shown, error) => {
+    const fetch = vi.spyOn(ParamApi, 'fetch').mockResolvedValue(reply)
+    const toast = vi.spyOn(ElMessage, 'error').mockImplementation(() => ({ close: () => undefined }) as never)
+    mount(TaskWizard, { props: { modelValue: true, task: { taskId: 'T101' } }, attachTo: document.body, global: { stubs: { Icon: true } } })
+    await flushPromises()
+    ;(document.querySelector('[data-step="考场设置"]') as HTMLElement).click()
+    await flushPromises()
+    expect(fetch).toHaveBeenCalledWith('T101')
+    expect(shownPage()).toBe(shown)
+    if (error) expect(toast).toHaveBeenCalledWith(error)
+    else expect(toast).not.toHaveBeenCalled()
   })
 })
