@@ -128,3 +128,29 @@ test('papers: generated like the first paper, draw modes, status, the teacher vi
   assert.deepEqual(await teacher.data('GET', '/exam/paper/getPaperByTaskId?taskId=T101'), [ids[0]]);
   assert.equal((await student.call('GET', '/exam/task/getPaperBytaskId?taskId=T101')).envelope.code, 0, 'the student still gets the paper');
 });
+
+interface SessionRow {
+  sessionId: string;
+  batch: string;
+  allowSubmission: string;
+}
+
+test("sessions: checked, given to papers, and what the student's paper carries", async () => {
+  const first = await teacher.data<SessionRow[]>('GET', '/exam/session/list?pageNo=1&pageSize=10&taskId=T101');
+  assert.equal(first.length, 1, 'the session the paper already had');
+  const session = { taskId: 'T101', batch: '2024030514070900042', startTime: '2024-03-05 08:00:00', endTime: '2024-03-05 10:00:00', allowEntry: '15', endAllowEntry: '30', allowSubmission: '20', status: '0' };
+  for (const [field, value] of [['endTime', '2024-03-05 08:00:00'], ['allowEntry', 'abc'], ['allowSubmission', '-5'], ['startTime', '20240305']] as const) {
+    assert.equal((await teacher.call('POST', '/exam/session', { ...session, [field]: value })).envelope.code, 400, `${field} ${value}`);
+  }
+  await teacher.data('POST', '/exam/session', session);
+  const created = (await teacher.data<SessionRow[]>('GET', '/exam/session/list?pageNo=1&pageSize=10&taskId=T101')).find((s) => s.batch === session.batch)!;
+  assert.equal((await teacher.call('POST', '/exam/session/set', { selectedIds: [], rows: [created.sessionId] })).envelope.code, 400);
+  await teacher.data('POST', '/exam/session/set', { selectedIds: ['P201'], rows: [created.sessionId] });
+  assert.deepEqual(await teacher.data('POST', '/exam/paper/getPaperByTaskIdByType', { taskId: 'T101', rows: [created.sessionId] }), { paperId: ['P201'], selectedIds: ['P201'] });
+  const bundle = await student.data<{ educationPaperSession: { allowSubmission: string; startTime: string } }>('GET', '/exam/qu/getPaper?paperId=P201');
+  assert.deepEqual([bundle.educationPaperSession.allowSubmission, bundle.educationPaperSession.startTime], ['20', '2024-03-05 08:00:00']);
+  await teacher.data('PUT', '/exam/session/updateSessionStatus', { sessionId: created.sessionId, status: '1' });
+  assert.deepEqual((await teacher.data<SessionRow[]>('GET', '/exam/session/list?pageNo=1&pageSize=10&taskId=T101&status=1')).map((s) => s.sessionId), [created.sessionId]);
+  await teacher.data('DELETE', `/exam/session/${created.sessionId}`);
+  assert.equal((await teacher.data<SessionRow[]>('GET', '/exam/session/list?pageNo=1&pageSize=10&taskId=T101')).length, 1);
+});

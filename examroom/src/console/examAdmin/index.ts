@@ -4,9 +4,10 @@ import { paperRoutes } from './papers.js';
 import { paramRoutes } from './params.js';
 import { questionRoutes } from './questionRoutes.js';
 import { schemeRoutes } from './schemes.js';
+import { sessionRoutes } from './sessions.js';
 import { taskRoutes } from './taskRoutes.js';
 
 /** Endpoints of the exam administration pages (tasks, the task wizard's steps, question bank). */
 export function examAdminRoutes(state: ServerState): Route[] {
-  return [...taskRoutes(state), ...schemeRoutes(state), ...paperRoutes(state), ...paramRoutes(state), ...questionRoutes(state)];
+  return [...taskRoutes(state), ...schemeRoutes(state), ...paperRoutes(state), ...paramRoutes(state), ...sessionRoutes(state), ...questionRoutes(state)];
 }
