@@ -376,7 +376,13 @@ test('question bank: a subject node filters by its three names, a specialty clea
       ['计算机应用', 'C语言程序设计', '循环结构', '1'],
     )
     await waitForLoaded(page, lines)
-    assert.deepEqual(await tableRows(page).locator('td:nth-child(2)').allTextContents(), ['求 1 到 100 的和', '打印九九乘法表', '求素数'])
+    // Other tests of this file may add questions of their own: the page shows what the server lists.
+    const token = await adminToken(suite.room)
+    const loops = await consoleCall(suite.room, 'GET', '/exam/question/list', { token, query: Object.fromEntries(sent.query) })
+    const shown = await tableRows(page).locator('td:nth-child(2)').allTextContents()
+    assert.deepEqual(shown, loops.list.map((row) => row.chapteridDictText))
+    for (const title of ['求 1 到 100 的和', '打印九九乘法表', '求素数']) assert.ok(shown.includes(title), title)
+    assert.ok(loops.list.every((row) => row.subjectName === '循环结构' && row.quBankName === 'C语言程序设计'))
 
     before = logMark(suite.room)
     await tree.locator('.el-tree-node__content', { hasText: 'C语言程序设计' }).first().click()
@@ -388,7 +394,9 @@ test('question bank: a subject node filters by its three names, a specialty clea
     sent = await nextRequest(suite.room, 'GET', '/exam/question/list', before)
     assert.deepEqual(['specialtyName', 'courseName', 'subjectName'].map((key) => sent.query.get(key)), ['网络技术', '', ''])
     await waitForLoaded(page, lines)
-    assert.equal(await tableRows(page).count(), 2)
+    const network = await consoleCall(suite.room, 'GET', '/exam/question/list', { token, query: Object.fromEntries(sent.query) })
+    assert.ok(network.total >= 2 && network.list.every((row) => row.specialtyName === '网络技术'))
+    assert.equal(await tableRows(page).count(), Math.min(network.total, 10))
 
     await tree.locator('input').fill('循环')
     await tree.locator('.el-tree-node__content', { hasText: '顺序结构' }).waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
