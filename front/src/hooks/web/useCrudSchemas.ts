@@ -26,7 +26,7 @@ export interface CrudUse {
   [key: string]: unknown
 }
 
-export interface CrudSchema {
+export interface ColumnSchema {
   field: string
   label?: string
   /** A dictionary type code: search and form selects, DictTag cells and details. */
@@ -46,7 +46,7 @@ export interface CrudSchema {
   table?: CrudUse
   form?: CrudUse
   detail?: CrudUse & { dateFormat?: string }
-  children?: CrudSchema[]
+  children?: ColumnSchema[]
   [key: string]: unknown
 }
 
@@ -58,13 +58,13 @@ export interface AllSchemas {
 }
 
 /** Every entry, children included, depth first. */
-function flatten(schema: readonly CrudSchema[]): CrudSchema[] {
+function flatten(schema: readonly ColumnSchema[]): ColumnSchema[] {
   return schema.flatMap((entry) => [entry, ...flatten(entry.children ?? [])])
 }
 
 const ALL_OPTION: ComponentOption = { label: '全部', value: '' }
 
-function searchItem(entry: CrudSchema): FormItemSchema {
+function searchItem(entry: ColumnSchema): FormItemSchema {
   const use = entry.search ?? {}
   const item: FormItemSchema = { component: use.component ?? 'Input', ...use, field: entry.field, label: use.label ?? entry.label }
   if (entry.dictType) {
@@ -76,7 +76,7 @@ function searchItem(entry: CrudSchema): FormItemSchema {
 }
 
 /** The search bar's items. */
-function searchSchemaOf(schema: readonly CrudSchema[]): FormItemSchema[] {
+function searchSchemaOf(schema: readonly ColumnSchema[]): FormItemSchema[] {
   return flatten(schema)
     .filter((entry) => entry.isSearch === true || entry.search?.show === true)
     .map(searchItem)
@@ -95,7 +95,7 @@ function omit(record: object, keys: readonly string[]): Row {
 }
 
 /** The table's column tree. */
-function tableColumnsOf(schema: readonly CrudSchema[]): TableColumnSchema[] {
+function tableColumnsOf(schema: readonly ColumnSchema[]): TableColumnSchema[] {
   const columns: TableColumnSchema[] = []
   for (const entry of schema) {
     if (entry.isTable === false || entry.table?.show === false || !entry.field) continue
@@ -108,7 +108,7 @@ function tableColumnsOf(schema: readonly CrudSchema[]): TableColumnSchema[] {
   return columns
 }
 
-function formItem(entry: CrudSchema): FormItemSchema {
+function formItem(entry: ColumnSchema): FormItemSchema {
   const use = entry.form ?? {}
   const component = use.component ?? 'Input'
   const item: FormItemSchema = {
@@ -132,7 +132,7 @@ function formItem(entry: CrudSchema): FormItemSchema {
 }
 
 /** The form's items. */
-function formSchemaOf(schema: readonly CrudSchema[]): FormItemSchema[] {
+function formSchemaOf(schema: readonly ColumnSchema[]): FormItemSchema[] {
   return flatten(schema)
     .filter((entry) => entry.field && entry.isForm !== false && entry.form?.show !== false)
     .map(formItem)
@@ -140,13 +140,13 @@ function formSchemaOf(schema: readonly CrudSchema[]): FormItemSchema[] {
 
 const DATE_FORMATTERS = new Set(['formatDate', 'dateFormatter'])
 
-function isDateFormatter(formatter: CrudSchema['formatter']): boolean {
+function isDateFormatter(formatter: ColumnSchema['formatter']): boolean {
   if (!formatter) return false
   return DATE_FORMATTERS.has(typeof formatter === 'string' ? formatter : formatter.name)
 }
 
 /** The detail list's items. */
-function detailSchemaOf(schema: readonly CrudSchema[]): DetailItemSchema[] {
+function detailSchemaOf(schema: readonly ColumnSchema[]): DetailItemSchema[] {
   return flatten(schema)
     .filter((entry) => entry.field && entry.isDetail !== false && entry.detail?.show !== false)
     .map((entry) => {
@@ -176,7 +176,7 @@ async function loadApiOptions(items: FormItemSchema[]): Promise<void> {
   }
 }
 
-export function useCrudSchemas(crudSchema: CrudSchema[]): { allSchemas: AllSchemas; optionsLoaded: Promise<void> } {
+export function useCrudSchemas(crudSchema: ColumnSchema[]): { allSchemas: AllSchemas; optionsLoaded: Promise<void> } {
   const allSchemas = reactive<AllSchemas>({
     searchSchema: searchSchemaOf(crudSchema),
     tableColumns: tableColumnsOf(crudSchema),

@@ -6,7 +6,7 @@ import type { VNode } from 'vue'
 import { useDictStoreWithOut } from '@/store/modules/dict'
 import { dateFormatter } from '@/utils/formatTime'
 
-import type { CrudSchema } from '../useCrudSchemas'
+import type { ColumnSchema } from '../useCrudSchemas'
 import { useCrudSchemas } from '../useCrudSchemas'
 
 beforeEach(() => {
@@ -21,7 +21,7 @@ beforeEach(() => {
   store.isSetDict = true
 })
 
-const SCHEMA: CrudSchema[] = [
+const SCHEMA: ColumnSchema[] = [
   { field: 'id', label: '编号', isSearch: false, isForm: false },
   { field: 'status', label: '状态', dictType: 'common_status', isSearch: true },
   { field: 'sort', label: '排序', form: { component: 'InputNumber' } },
