@@ -1,7 +1,9 @@
-// The rights that show the buttons of the exam administration pages (the server's own names).
+// The rights that show the buttons of the wizard's steps: the task pages' own rights.
+
+import { TASK_PERMISSION } from '../list/variants'
 
 export const TASK_RIGHTS = {
-  create: 'system:sms-channel:create',
-  update: 'system:sms-channel:update',
-  delete: 'system:sms-channel:delete',
+  create: `${TASK_PERMISSION}:create`,
+  update: `${TASK_PERMISSION}:update`,
+  delete: `${TASK_PERMISSION}:delete`,
 } as const
