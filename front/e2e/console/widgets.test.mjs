@@ -3,6 +3,7 @@
 
 import assert from 'node:assert/strict'
 import { test } from 'node:test'
+import { crc32, deflateSync } from 'node:zlib'
 
 import { animationsSettled } from '../support/browser.mjs'
 import { failNext, logMark, notification } from './support/listPage.mjs'
@@ -22,6 +23,35 @@ const PIXEL = Buffer.from(
 
 function picture(name, size) {
   const buffer = size === undefined ? PIXEL : Buffer.concat([PIXEL, Buffer.alloc(size - PIXEL.length)])
+  return { name, mimeType: 'image/png', buffer }
+}
+
+/** A `size` × `size` PNG in two colours, big enough to crop. */
+function squarePicture(name, size = 96) {
+  const chunk = (type, data) => {
+    const length = Buffer.alloc(4)
+    length.writeUInt32BE(data.length)
+    const body = Buffer.concat([Buffer.from(type, 'ascii'), data])
+    const check = Buffer.alloc(4)
+    check.writeUInt32BE(crc32(body))
+    return Buffer.concat([length, body, check])
+  }
+  const header = Buffer.alloc(13)
+  header.writeUInt32BE(size, 0)
+  header.writeUInt32BE(size, 4)
+  header.set([8, 2, 0, 0, 0], 8)
+  const rows = []
+  for (let y = 0; y < size; y += 1) {
+    const row = [0]
+    for (let x = 0; x < size; x += 1) row.push(...(x < size / 2 ? [0x23, 0x70, 0xc3] : [0xf2, 0xc9, 0x4c]))
+    rows.push(Buffer.from(row))
+  }
+  const buffer = Buffer.concat([
+    Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
+    chunk('IHDR', header),
+    chunk('IDAT', deflateSync(Buffer.concat(rows))),
+    chunk('IEND', Buffer.alloc(0)),
+  ])
   return { name, mimeType: 'image/png', buffer }
 }
 
@@ -57,11 +87,20 @@ function uploadsAfter(mark) {
 }
 
 /** Waits until `count` uploads after `mark` have reached the server; resolves with them. */
-async function uploadsReachedServer(mark, count) {
-  while (uploadsAfter(mark).length < count) {
-    const seen = uploadsAfter(mark).at(-1)?.seq ?? mark
-    await suite.room.server.log.waitFor((entry) => entry.seq > seen && entry.path.endsWith(UPLOAD))
-  }
+async function uploadsReachedServer(mark, count, lines) {
+  const arrived = (async () => {
+    while (uploadsAfter(mark).length < count) {
+      const seen = uploadsAfter(mark).at(-1)?.seq ?? mark
+      // Only the POST itself: the browser's preflight request goes to the same path first.
+      await suite.room.server.log.waitFor((entry) => entry.seq > seen && entry.method === 'POST' && entry.path.endsWith(UPLOAD))
+    }
+  })()
+  let timer
+  // A deadline against a hang, not a timing check.
+  const deadline = new Promise((_resolve, reject) => {
+    timer = setTimeout(() => reject(new Error(`gave up waiting for ${count} uploads\n${lines.join('\n')}`)), PAGE_WAIT_MS)
+  })
+  await Promise.race([arrived, deadline]).finally(() => clearTimeout(timer))
   return uploadsAfter(mark)
 }
 
@@ -81,7 +120,7 @@ test('several pictures with one too large and one failing: the stored one is app
     await notification(page, '上传图片大小不能超过 5M！')
     await notification(page, '图片上传失败，请您重新上传！')
     const value = await valueWhen(page, lines, 'imgs-value', 2)
-    const uploads = await uploadsReachedServer(mark, 2)
+    const uploads = await uploadsReachedServer(mark, 2, lines)
     assert.equal(uploads.length, 2, 'the refused picture is never sent')
     assert.equal(value[0], 'http://files.test/old.png')
     assert.match(value[1], /^http:\/\/127\.0\.0\.1:\d+\//)
@@ -118,9 +157,37 @@ test('files with one too large and one failing: the text value gains the stored 
     const value = await valueWhen(page, lines, 'file-value')
     assert.equal(typeof value, 'string')
     assert.equal(value.split(',').length, 1)
-    const uploads = await uploadsReachedServer(mark, 2)
+    const uploads = await uploadsReachedServer(mark, 2, lines)
     assert.equal(uploads.length, 2, 'the refused file is never sent')
     for (const entry of uploads) assert.equal(entry.headers.authorization, `Bearer ${tokens.accessToken}`)
+  } finally {
+    await context.close()
+  }
+})
+
+test('the avatar: a chosen picture is cropped, turned and stored, and becomes the value', async () => {
+  const { context, page, lines, tokens } = await openBench(suite, 'uploads')
+  try {
+    await page.getByRole('button', { name: '更换头像' }).click()
+    const dialog = page.locator('.el-dialog', { hasText: '头像上传' })
+    await waitWithConsole(dialog.waitFor({ timeout: PAGE_WAIT_MS }), lines)
+    await dialog.locator('input[type="file"]').setInputFiles([squarePicture('me.png')])
+    await waitWithConsole(dialog.locator('.cropper-container').waitFor({ timeout: PAGE_WAIT_MS }), lines)
+    await waitWithConsole(dialog.locator('.kestrova-cropper__preview img').waitFor({ timeout: PAGE_WAIT_MS }), lines)
+    await dialog.locator('[data-action="rotateRight"]').click()
+    await shoot(page, 'widgets-cropper')
+
+    const mark = logMark(suite.room)
+    await dialog.getByRole('button', { name: '确认并上传' }).click()
+    const [upload] = await uploadsReachedServer(mark, 1, lines)
+    assert.equal(upload.headers.authorization, `Bearer ${tokens.accessToken}`)
+    await page.locator('.el-message', { hasText: '上传成功' }).first().waitFor({ timeout: PAGE_WAIT_MS })
+    const value = await valueWhen(page, lines, 'avatar-value')
+    assert.match(value, /^http:\/\/127\.0\.0\.1:\d+\/.+\.png$/)
+    const stored = await fetch(value)
+    assert.equal(stored.headers.get('content-type'), 'image/png')
+    await waitWithConsole(dialog.waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS }), lines)
+    assert.equal(await page.locator('.kestrova-cropper-avatar img').getAttribute('src'), value)
   } finally {
     await context.close()
   }
