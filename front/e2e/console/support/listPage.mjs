@@ -86,10 +86,17 @@ export async function waitForList(page, lines) {
   await waitForLoaded(page, lines)
 }
 
-/** Waits until the table's loading mask is gone. */
+/** Waits until no loading mask of the table shows (a reload may leave two fading out at once). */
 export function waitForLoaded(page, lines) {
   return waitWithConsole(
-    page.locator('.crud-list .el-table .el-loading-mask').waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS }),
+    page.waitForFunction(
+      () =>
+        [...document.querySelectorAll('.crud-list .el-table .el-loading-mask')].every(
+          (mask) => mask.getClientRects().length === 0 || getComputedStyle(mask).display === 'none',
+        ),
+      undefined,
+      { timeout: PAGE_WAIT_MS },
+    ),
     lines,
   )
 }
