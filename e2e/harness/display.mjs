@@ -32,6 +32,21 @@ export async function ensureWindowManager() {
   if (running !== null) {
     return { name: running, started: false, stop: async () => {} };
   }
+  // Openbox now and then ends at once with status 1 and no message while the manager of the
+  // previous suite is still going away; a second start then succeeds.
+  for (let attempt = 1; ; attempt += 1) {
+    try {
+      return await startOpenbox();
+    } catch (error) {
+      if (attempt >= OPENBOX_STARTS) throw error;
+      console.info(`${error.message}; starting it again`);
+    }
+  }
+}
+
+const OPENBOX_STARTS = 3;
+
+async function startOpenbox() {
   // --replace: the manager of the previous suite may still hold the display's manager selection
   // while it ends (its check window already gone); without it openbox would give up at once.
   const child = spawn('openbox', ['--sm-disable', '--replace'], { stdio: ['ignore', 'ignore', 'pipe'] });
@@ -47,12 +62,18 @@ export async function ensureWindowManager() {
     child.once('spawn', resolve);
     child.once('error', (error) => reject(new Error(`cannot start openbox: ${error.message}`)));
   });
-  const name = await waitFor('openbox to manage the display', async () => {
-    if (status !== null) {
-      throw new WaitAborted(`openbox exited (${status}): ${Buffer.concat(errors).toString().trim()}`);
-    }
-    return runningWindowManager();
-  });
+  let name;
+  try {
+    name = await waitFor('openbox to manage the display', async () => {
+      if (status !== null) {
+        throw new WaitAborted(`openbox exited (${status}): ${Buffer.concat(errors).toString().trim()}`);
+      }
+      return runningWindowManager();
+    });
+  } catch (error) {
+    if (status === null) child.kill('SIGKILL');
+    throw error;
+  }
   return {
     name,
     started: true,
