@@ -140,18 +140,23 @@ export class WebDriverSession {
   }
 
   /**
-   * Navigates and waits until the window's document is the one asked for (same origin and path)
-   * and has loaded. The driver's own wait can end on a document that a page replaced while
-   * booting, or before a busy machine committed the new one; assertions made then would read the
-   * wrong page.
+   * Navigates and waits until the window shows a new document at the address asked for (same
+   * origin and path) and it has loaded. The driver's own wait can end on a document that a page
+   * replaced while booting, or before a busy machine committed the new one; and the old document
+   * may have the same path. So the old document is marked first, and only an unmarked one counts.
    */
   async open(url) {
     const wanted = new URL(url);
+    const mark = `open-${Date.now()}-${Math.random()}`;
+    await this.executeScript((value) => { window.__e2eOpenMark = value; }, mark);
     await this.navigate(url);
-    return waitFor(`the document at ${url}`, async () => {
-      const { href, ready } = await this.executeScript(() => ({ href: location.href, ready: document.readyState }));
+    return waitFor(`a new document at ${url}`, async () => {
+      const { href, ready, marked } = await this.executeScript(() => ({
+        href: location.href, ready: document.readyState, marked: window.__e2eOpenMark ?? null,
+      }));
       const shown = new URL(href);
-      return shown.origin === wanted.origin && shown.pathname === wanted.pathname && ready === 'complete' ? href : false;
+      const fresh = marked !== mark;
+      return fresh && shown.origin === wanted.origin && shown.pathname === wanted.pathname && ready === 'complete' ? href : false;
     });
   }
 
