@@ -3,7 +3,7 @@ import type { ServerState } from '../server/state.js';
 import type { ConsoleAccount } from './accounts.js';
 import { CONSOLE_CODES } from './codes.js';
 import type { Identity } from './identity.js';
-import { menusFor } from './menus.js';
+import { menusFor } from './menus/index.js';
 import { socialType } from './social.js';
 
 export const USER_TABLE = '/system/user';

@@ -1,4 +1,5 @@
 import type { KeyedQuestion, PaperKeys } from '../shared/scoring.js';
+import { CONSOLE_AREAS } from '../console/areas/index.js';
 import { DICT_ROWS } from './dicts.js';
 import { buildMaterials } from './materials.js';
 import { STUDENT_MENUS, STUDENT_PERMISSIONS, STUDENT_ROLES } from './menus.js';
@@ -17,7 +18,7 @@ export class Catalogue implements PaperKeys {
   readonly menus: MenuNode[] = STUDENT_MENUS;
   readonly permissions: string[] = STUDENT_PERMISSIONS;
   readonly roles: string[] = STUDENT_ROLES;
-  readonly dicts: DictRow[] = DICT_ROWS;
+  readonly dicts: DictRow[] = [...DICT_ROWS, ...CONSOLE_AREAS.flatMap((area) => area.dicts ?? [])];
   readonly specialties: Specialty[] = SPECIALTIES;
   readonly wrongQuestions: WrongQuestion[] = WRONG_QUESTIONS.map((q) => ({ ...q }));
   readonly whitelist: string[] = [...APP_WHITELIST];

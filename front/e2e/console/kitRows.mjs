@@ -1,5 +1,7 @@
-// The console list pages that the kit suite (kit.test.mjs) drives, one row each. A new list page
-// adds a row here; the suite runs every behaviour the row declares.
+// The kit's own list pages and exam administration's, one row each, for the kit suite
+// (support/kitSuite.mjs, run by kit.test.mjs). Each console area keeps its rows in its own folder
+// (e2e/console/<area>/kitRows.mjs, run by e2e/console/<area>/kit.test.mjs); the suite runs every
+// behaviour a row declares. KIT_ROWS=<name>,<name> runs only the rows named.
 //
 // Row fields:
 //   name, route             the page's component name and its route path (from the menu tree)

@@ -1,27 +1,19 @@
-import type { MenuNode } from '../data/types.js';
-import { hasPermission } from './accounts.js';
+import type { MenuNode } from '../../data/types.js';
+import { hasPermission } from '../accounts.js';
+import { CONSOLE_AREAS } from '../areas/index.js';
+import { type ConsoleMenu, group, page } from './build.js';
 
-/** A console menu entry; a page that names a permission is left out for users without it. */
-export interface ConsoleMenu extends Omit<MenuNode, 'children'> {
-  requires?: string;
-  children?: ConsoleMenu[];
-}
-
-function group(id: number, name: string, path: string, icon: string, children: ConsoleMenu[]): ConsoleMenu {
-  return { id, parentId: 0, name, path, component: null, componentName: null, icon, visible: true, keepAlive: false, alwaysShow: true, children };
-}
-
-function page(id: number, parentId: number, name: string, path: string, component: string, componentName: string | null, icon: string, requires?: string): ConsoleMenu {
-  return { id, parentId, name, path, component, componentName, icon, visible: true, keepAlive: false, alwaysShow: true, ...(requires ? { requires } : {}) };
-}
+export type { ConsoleMenu } from './build.js';
 
 /**
  * The console's menu tree: each page names its component below src/views and its route name.
- * Every area of the console adds its pages here. Route paths are the group's path and the page's.
+ * Every area of the console keeps its groups in a file of its own beside this one (ids in a
+ * range of its own) and adds them here. Route paths are the group's path and the page's.
  */
 export const CONSOLE_MENUS: ConsoleMenu[] = [
   group(1, '系统管理', '/system', 'ep:tools', [
     page(104, 1, '岗位管理', 'post', 'system/post/index', 'SystemPost', 'ep:postcard', 'system:post:query'),
+    ...CONSOLE_AREAS.flatMap((area) => area.systemPages ?? []),
   ]),
   group(2, '仪表盘', '/dashboard', 'ep:odometer', [
     page(201, 2, '工作台', 'workplace', 'Home/Index', 'Home', 'ep:monitor'),
@@ -49,6 +41,7 @@ export const CONSOLE_MENUS: ConsoleMenu[] = [
   group(7, '题库管理', '/paper', 'ep:collection', [
     page(701, 7, '试题管理', 'question', 'paper/question/index', 'PaperQuestion', 'ep:document-copy', 'exam:question:query'),
   ]),
+  ...CONSOLE_AREAS.flatMap((area) => area.menus ?? []),
 ];
 
 /** The menu tree a user sees: pages they may open, groups that keep at least one page. */

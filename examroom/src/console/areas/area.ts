@@ -1,0 +1,24 @@
+import type { DictRow, Student } from '../../data/types.js';
+import type { Route } from '../../http/types.js';
+import type { ServerState } from '../../server/state.js';
+import type { ConsoleAccount } from '../accounts.js';
+import type { ConsoleMenu } from '../menus/build.js';
+import type { TableDescriptor } from '../types.js';
+
+/** Makes a table's descriptor; tables seeded from accounts or students read them here. */
+export type TableMaker = (accounts: readonly ConsoleAccount[], students: readonly Student[]) => TableDescriptor;
+
+/**
+ * One area of the console (system administration, ERP, …) as the room serves it: its menu
+ * groups, its pages under "系统管理", its tables for the generic endpoints, its own endpoints
+ * (answered before the generic ones) and its dictionaries. Each area lives in a folder of its own below areas/.
+ */
+export interface ConsoleArea {
+  name: string;
+  menus?: ConsoleMenu[];
+  systemPages?: ConsoleMenu[];
+  tables?: TableMaker[];
+  routes?: (state: ServerState) => Route[];
+  /** Dictionary options the area's pages use, served with everyone's by the dictionary endpoints. */
+  dicts?: DictRow[];
+}

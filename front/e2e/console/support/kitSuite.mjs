@@ -1,0 +1,436 @@
+// The console's list and form families in a browser against the exam room: every list page a
+// table of rows names (kitRows.mjs describes a row's fields) goes through the same behaviours.
+// Each console area has a test file that calls `kitSuite` with its rows; one browser per file.
+
+import assert from 'node:assert/strict'
+import { readFile } from 'node:fs/promises'
+import { before, describe, test } from 'node:test'
+
+import { adminToken, consoleCall, openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite } from './consoleSession.mjs'
+import {
+  action,
+  confirmBox,
+  failNext,
+  filterInput,
+  formDialog,
+  formField,
+  logMark,
+  nextRequest,
+  notification,
+  pager,
+  pickDateRange,
+  pickFilterOption,
+  requestsTo,
+  rowAction,
+  rowWith,
+  tableRows,
+  toast,
+  typeInto,
+  waitForList,
+  waitForLoaded,
+} from './listPage.mjs'
+
+
+/** The rows a run names in KIT_ROWS (comma-separated component names), or all of them. */
+function selected(rows) {
+  const names = process.env.KIT_ROWS?.split(',').filter(Boolean)
+  return names ? rows.filter((row) => names.includes(row.name)) : rows
+}
+
+/** Runs the kit's behaviours over `rows` in a suite of their own (one exam room, one browser). */
+export function kitSuite(rows) {
+  const suite = useConsoleSuite()
+
+  let tagCount = 0
+  /** A tag that no other record of this run carries. */
+  function uniqueTag() {
+    tagCount += 1
+    return `${process.pid}${tagCount}`
+  }
+
+  /** Address of the row's `name` endpoint (page, …): the row's own when it names one. */
+  function pathOf(row, name) {
+    return row.paths?.[name] ?? `${row.prefix}/${name}`
+  }
+
+  /** Creates the row's sample record through the API; resolves with the record and its id. */
+  async function createSample(row) {
+    const record = row.sample(uniqueTag())
+    const token = await adminToken(suite.room)
+    if (row.createRecord) return row.createRecord(suite.room, token, record)
+    const id = await consoleCall(suite.room, 'POST', `${row.prefix}/create`, { token, body: record })
+    return { ...record, id }
+  }
+
+  /** Opens the row's page (as `account`, default the administrator) with its first page loaded. */
+  async function openList(row, options = {}) {
+    const mark = logMark(suite.room)
+    const opened = await openConsoleRoute(suite, row.route, options)
+    await nextRequest(suite.room, 'GET', pathOf(row, 'page'), mark)
+    await waitForList(opened.page, opened.lines)
+    return opened
+  }
+
+  /** Lists only `record` by the row's find filter. */
+  async function showOnly(row, page, lines, record) {
+    const { field, text } = row.findFilter(record)
+    const mark = logMark(suite.room)
+    await filterInput(page, field).fill(text)
+    await action(page, 'search').click()
+    await nextRequest(suite.room, 'GET', pathOf(row, 'page'), mark)
+    await waitForLoaded(page, lines)
+    await rowWith(page, text).first().waitFor({ timeout: PAGE_WAIT_MS })
+  }
+
+  /**
+   * Clicks search and waits for the page call it sends: a fence after which every request of the
+   * actions before it has reached the server.
+   */
+  async function fence(row, page) {
+    const mark = logMark(suite.room)
+    await action(page, 'search').click()
+    return nextRequest(suite.room, 'GET', pathOf(row, 'page'), mark)
+  }
+
+  for (const row of selected(rows)) {
+    describe(row.name, () => {
+      // Enough records for three pages.
+      before(async () => {
+        for (let made = 0; made < (row.seedCount ?? 0); made += 1) await createSample(row)
+      })
+
+      test('a failed page call ends the loading state and a new search loads the rows', async () => {
+        failNext(suite.room, 'GET', pathOf(row, 'page'), { code: 500 })
+        const { context, page, lines } = await openConsoleRoute(suite, row.route)
+        try {
+          await toast(page, '服务器错误,请联系管理员!')
+          await waitForLoaded(page, lines)
+          assert.equal(await tableRows(page).count(), 0)
+          await fence(row, page)
+          await tableRows(page).first().waitFor({ timeout: PAGE_WAIT_MS })
+        } finally {
+          await context.close()
+        }
+      })
+
+      test('searching on page 3 asks for page 1', async () => {
+        const { context, page, lines } = await openList(row)
+        try {
+          let mark = logMark(suite.room)
+          await pager(page).locator('.el-pager li', { hasText: /^3$/ }).click()
+          const third = await nextRequest(suite.room, 'GET', pathOf(row, 'page'), mark)
+          assert.equal(third.query.get('pageNo'), '3')
+          await waitForLoaded(page, lines)
+          mark = logMark(suite.room)
+          await action(page, 'search').click()
+          const searched = await nextRequest(suite.room, 'GET', pathOf(row, 'page'), mark)
+          assert.equal(searched.query.get('pageNo'), '1')
+          assert.equal(searched.query.get('pageSize'), String(row.pageSize))
+        } finally {
+          await context.close()
+        }
+      })
+
+      test('reset clears every filter and reloads page 1', async () => {
+        const { context, page, lines } = await openList(row)
+        try {
+          for (const [field, text] of Object.entries(row.textFilters)) await filterInput(page, field).fill(text)
+          for (const [field, { label }] of Object.entries(row.dictFilters)) await pickFilterOption(page, field, label)
+          for (const field of row.dateRangeFilters) await pickDateRange(page, field)
+          const filtered = await fence(row, page)
+          for (const [field, text] of Object.entries(row.textFilters)) assert.equal(filtered.query.get(field), text)
+          for (const [field, { value }] of Object.entries(row.dictFilters)) assert.equal(filtered.query.get(field), value)
+          for (const field of row.dateRangeFilters) {
+            assert.match(filtered.query.get(`${field}[0]`), /^\d{4}-\d{2}-\d{2} 00:00:00$/)
+            assert.match(filtered.query.get(`${field}[1]`), /^\d{4}-\d{2}-\d{2} 23:59:59$/)
+          }
+          await waitForLoaded(page, lines)
+
+          const mark = logMark(suite.room)
+          await action(page, 'reset').click()
+          const reset = await nextRequest(suite.room, 'GET', pathOf(row, 'page'), mark)
+          assert.equal(reset.query.get('pageNo'), '1')
+          const fixed = row.fixedQuery ?? {}
+          const sent = [...reset.query.keys()].filter(
+            (key) => key !== 'pageNo' && key !== 'pageSize' && !(key in fixed) && reset.query.get(key) !== '',
+          )
+          assert.deepEqual(sent, [])
+          for (const [key, value] of Object.entries(fixed)) assert.equal(reset.query.get(key), value)
+          for (const field of Object.keys(row.textFilters)) assert.equal(await filterInput(page, field).inputValue(), '')
+        } finally {
+          await context.close()
+        }
+      })
+
+      if (row.findFilter) test('delete asks first; cancel sends nothing, confirm deletes by id and reloads', async () => {
+        const record = await createSample(row)
+        const { context, page, lines } = await openList(row)
+        try {
+          await showOnly(row, page, lines, record)
+          const { text } = row.findFilter(record)
+          const before = logMark(suite.room)
+          await rowAction(rowWith(page, text), 'delete').click()
+          const box = await confirmBox(page)
+          assert.equal(box.title, '系统提示')
+          assert.equal(box.text, '是否删除所选中数据？')
+          await box.press('取消')
+          await fence(row, page)
+          const deletePath = row.paths?.delete ? row.paths.delete(record.id) : `${row.prefix}/delete`
+          assert.deepEqual(requestsTo(suite.room, 'DELETE', deletePath, before), [])
+          await waitForLoaded(page, lines)
+
+          const mark = logMark(suite.room)
+          await rowAction(rowWith(page, text), 'delete').click()
+          await (await confirmBox(page)).press('确定')
+          const deleted = await nextRequest(suite.room, 'DELETE', deletePath, mark)
+          if (!row.paths?.delete) assert.equal(deleted.query.get('id'), String(record.id))
+          await toast(page, '删除成功')
+          await nextRequest(suite.room, 'GET', pathOf(row, 'page'), deleted.seq)
+          await rowWith(page, text).waitFor({ state: 'detached', timeout: PAGE_WAIT_MS })
+        } finally {
+          await context.close()
+        }
+      })
+
+      if (row.exportPath) {
+        test('export asks first, spins while it runs and saves the file by the list name', async () => {
+          const { context, page } = await openList(row)
+          try {
+            let release
+            const held = new Promise((resolve) => (release = resolve))
+            await page.route(`**/admin-api${row.prefix}/${row.exportPath}?**`, async (route) => {
+              await held
+              await route.continue()
+            })
+            const button = action(page, 'export')
+            await button.click()
+            const box = await confirmBox(page)
+            assert.equal(box.text, '是否确认导出数据项？')
+            const downloading = page.waitForEvent('download', { timeout: PAGE_WAIT_MS })
+            await box.press('确定')
+            await page.locator(`.crud-list [data-action="export"].is-loading`).waitFor({ timeout: PAGE_WAIT_MS })
+            release()
+            const download = await downloading
+            assert.equal(download.suggestedFilename(), row.exportFile)
+            const bytes = await readFile(await download.path())
+            assert.equal(bytes.subarray(0, 2).toString('latin1'), 'PK')
+            await page.locator(`.crud-list [data-action="export"]:not(.is-loading)`).waitFor({ timeout: PAGE_WAIT_MS })
+          } finally {
+            await context.close()
+          }
+        })
+
+        test('an export answered with an error shows its message and saves nothing', async () => {
+          const { context, page } = await openList(row)
+          try {
+            const downloads = []
+            page.on('download', (download) => downloads.push(download))
+            failNext(suite.room, 'GET', `${row.prefix}/${row.exportPath}`, { code: 1002, msg: '导出的行数超过上限' })
+            await action(page, 'export').click()
+            await (await confirmBox(page)).press('确定')
+            await notification(page, '导出的行数超过上限')
+            await page.locator(`.crud-list [data-action="export"]:not(.is-loading)`).waitFor({ timeout: PAGE_WAIT_MS })
+            await fence(row, page)
+            assert.deepEqual(downloads, [])
+          } finally {
+            await context.close()
+          }
+        })
+      }
+
+      if (row.form) test('edit loads the record from the server, not from the table row', async () => {
+        const record = await createSample(row)
+        const { context, page, lines } = await openList(row)
+        try {
+          await showOnly(row, page, lines, record)
+          const field = row.form.editField
+          const changed = `${record[field]}改`
+          await consoleCall(suite.room, 'PUT', `${row.prefix}/update`, {
+            token: await adminToken(suite.room),
+            body: { ...record, [field]: changed },
+          })
+          const mark = logMark(suite.room)
+          await rowAction(rowWith(page, row.findFilter(record).text), 'edit').click()
+          const got = await nextRequest(suite.room, 'GET', `${row.prefix}/get`, mark)
+          assert.equal(got.query.get('id'), String(record.id))
+          const input = formField(page, field).locator('input, textarea').first()
+          await page.waitForFunction(
+            ([element, value]) => element.value === value,
+            [await input.elementHandle(), changed],
+            { timeout: PAGE_WAIT_MS },
+          )
+        } finally {
+          await context.close()
+        }
+      })
+
+      if (row.form) test('the form checks its rules, saves, reports, closes and reloads; a refused save keeps it open', async () => {
+        const { context, page, lines } = await openList(row)
+        try {
+          await action(page, 'create').click()
+          const dialog = formDialog(page)
+          await dialog.waitFor({ timeout: PAGE_WAIT_MS })
+          assert.equal((await dialog.locator('.console-dialog__header').textContent()).trim(), '新增')
+
+          let mark = logMark(suite.room)
+          await dialog.locator('[data-action="submit"]').click()
+          for (const text of row.form.requiredMessages) {
+            await dialog.locator('.el-form-item__error', { hasText: text }).waitFor({ timeout: PAGE_WAIT_MS })
+          }
+          assert.deepEqual(requestsTo(suite.room, 'POST', `${row.prefix}/create`, mark), [])
+
+          // A value the server refuses: its message shows and the dialog keeps the input.
+          const tag = uniqueTag()
+          const values = row.form.fill(tag)
+          for (const [field, text] of Object.entries(values)) await typeInto(page, field, text)
+          await typeInto(page, row.form.duplicate.field, row.form.duplicate.text)
+          mark = logMark(suite.room)
+          await dialog.locator('[data-action="submit"]').click()
+          await nextRequest(suite.room, 'POST', `${row.prefix}/create`, mark)
+          await notification(page, row.form.duplicate.message)
+          await dialog.locator('[data-action="submit"]:not(.is-disabled)').waitFor({ timeout: PAGE_WAIT_MS })
+          assert.equal(await dialog.isVisible(), true)
+
+          await typeInto(page, row.form.duplicate.field, values[row.form.duplicate.field])
+          mark = logMark(suite.room)
+          await dialog.locator('[data-action="submit"]').click()
+          const created = await nextRequest(suite.room, 'POST', `${row.prefix}/create`, mark)
+          for (const [field, text] of Object.entries(values)) assert.equal(String(created.body[field]), text)
+          await toast(page, '新增成功')
+          await dialog.waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
+          await nextRequest(suite.room, 'GET', pathOf(row, 'page'), created.seq)
+          await waitForLoaded(page, lines)
+
+          // Edit the new record.
+          await showOnly(row, page, lines, values)
+          await rowAction(rowWith(page, row.findFilter(values).text), 'edit').click()
+          await formDialog(page).waitFor({ timeout: PAGE_WAIT_MS })
+          assert.equal((await formDialog(page).locator('.console-dialog__header').textContent()).trim(), '编辑')
+          const field = row.form.editField
+          const input = formField(page, field).locator('input, textarea').first()
+          await page.waitForFunction(
+            ([element, value]) => element.value === value,
+            [await input.elementHandle(), values[field]],
+            { timeout: PAGE_WAIT_MS },
+          )
+          await input.fill(`${values[field]}改`)
+          mark = logMark(suite.room)
+          await formDialog(page).locator('[data-action="submit"]').click()
+          const updated = await nextRequest(suite.room, 'PUT', `${row.prefix}/update`, mark)
+          assert.equal(updated.body[field], `${values[field]}改`)
+          await toast(page, '修改成功')
+          await formDialog(page).waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
+          await nextRequest(suite.room, 'GET', pathOf(row, 'page'), updated.seq)
+        } finally {
+          await context.close()
+        }
+      })
+
+      test('the pager hides at no rows and a larger page size past the end returns to page 1', async () => {
+        const { context, page, lines } = await openList(row)
+        try {
+          await pager(page).waitFor({ timeout: PAGE_WAIT_MS })
+          let mark = logMark(suite.room)
+          await pager(page).locator('.el-pager li', { hasText: /^3$/ }).click()
+          await nextRequest(suite.room, 'GET', pathOf(row, 'page'), mark)
+          await waitForLoaded(page, lines)
+
+          mark = logMark(suite.room)
+          await pager(page).locator('.el-pagination__sizes .el-select').click()
+          await page.locator('.el-select-dropdown:visible .el-select-dropdown__item', { hasText: '20' }).first().click()
+          const resized = await nextRequest(suite.room, 'GET', pathOf(row, 'page'), mark)
+          assert.equal(resized.query.get('pageSize'), '20')
+          assert.equal(resized.query.get('pageNo'), '1')
+          await waitForLoaded(page, lines)
+          await page.waitForFunction(() => {
+            const current = document.querySelector('.crud-list .pagination .el-pager li.is-active')
+            return current?.textContent.trim() === '1'
+          }, undefined, { timeout: PAGE_WAIT_MS })
+          assert.equal(requestsTo(suite.room, 'GET', pathOf(row, 'page'), mark).length, 1)
+
+          if (row.noMatch) {
+            await filterInput(page, row.noMatch.field).fill(row.noMatch.text)
+            await fence(row, page)
+            await waitForLoaded(page, lines)
+            await pager(page).waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
+            assert.equal(await tableRows(page).count(), 0)
+          }
+        } finally {
+          await context.close()
+        }
+      })
+
+      test('a user without the rights sees no create, export, edit or delete buttons', async () => {
+        const { context, page } = await openList(row, { account: row.limitedAccount })
+        try {
+          await tableRows(page).first().waitFor({ timeout: PAGE_WAIT_MS })
+          assert.equal(await action(page, 'search').count(), 1)
+          for (const name of ['create', 'export', 'edit', 'delete', 'delete-batch']) {
+            assert.equal(await action(page, name).count(), 0, `${name} is shown`)
+          }
+        } finally {
+          await context.close()
+        }
+      })
+
+      if (row.statusSwitch) {
+        test('the status switch calls the server only on a toggle, asks first and reverts on cancel', async () => {
+          const record = await createSample(row)
+          const before = logMark(suite.room)
+          const { context, page, lines } = await openList(row)
+          try {
+            await showOnly(row, page, lines, record)
+            await fence(row, page)
+            assert.deepEqual(requestsTo(suite.room, 'PUT', `${row.prefix}/update-status`, before), [])
+            await waitForLoaded(page, lines)
+            const toggle = rowWith(page, row.findFilter(record).text).locator('.el-switch')
+            const wasOn = await toggle.evaluate((element) => element.classList.contains('is-checked'))
+            await toggle.click()
+            await (await confirmBox(page)).press('取消')
+            await fence(row, page)
+            assert.deepEqual(requestsTo(suite.room, 'PUT', `${row.prefix}/update-status`, before), [])
+            assert.equal(await toggle.evaluate((element) => element.classList.contains('is-checked')), wasOn)
+            await waitForLoaded(page, lines)
+
+            const mark = logMark(suite.room)
+            await toggle.click()
+            await (await confirmBox(page)).press('确定')
+            const changed = await nextRequest(suite.room, 'PUT', `${row.prefix}/update-status`, mark)
+            assert.equal(changed.body.id, record.id)
+            await nextRequest(suite.room, 'GET', pathOf(row, 'page'), changed.seq)
+          } finally {
+            await context.close()
+          }
+        })
+      }
+
+      if (row.batchDelete) {
+        test('batch delete sends nothing without a selection, then one delete-list call', async () => {
+          const first = await createSample(row)
+          const second = await createSample(row)
+          const { context, page, lines } = await openList(row)
+          try {
+            await showOnly(row, page, lines, row.samplesFilter)
+            const before = logMark(suite.room)
+            await action(page, 'delete-batch').click()
+            await toast(page, '请选择需要删除的数据')
+            await fence(row, page)
+            assert.deepEqual(requestsTo(suite.room, 'DELETE', `${row.prefix}/delete-list`, before), [])
+            await waitForLoaded(page, lines)
+            for (const record of [first, second]) {
+              await rowWith(page, row.findFilter(record).text).locator('.el-checkbox').click()
+            }
+            const mark = logMark(suite.room)
+            await action(page, 'delete-batch').click()
+            await (await confirmBox(page)).press('确定')
+            const deleted = await nextRequest(suite.room, 'DELETE', `${row.prefix}/delete-list`, mark)
+            assert.equal(deleted.query.get('ids'), `${first.id},${second.id}`)
+            await toast(page, '删除成功')
+          } finally {
+            await context.close()
+          }
+        })
+      }
+    })
+  }
+}
