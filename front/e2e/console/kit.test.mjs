@@ -4,4 +4,4 @@
 import { KIT_ROWS } from './kitRows.mjs'
 import { kitSuite } from './support/kitSuite.mjs'
 
-kitSuite(KIT_ROWS)
+kitSuite(KIT_ROWS, { kitChecks: true })

@@ -29,7 +29,13 @@
 //                           makes a sample through the API when there is no <prefix>/create;
 //                           resolves with the record and its `id`
 //   fixedQuery              fields every page call carries (field → text); reset keeps them
-//   seedCount               samples made before the row's tests (enough rows for three pages)
+//   seedCount               samples made before the row's tests (enough rows for three pages);
+//                           only for rows that run the kit-wide checks (below)
+//   probe                   true: the row also runs the checks the kit performs alike for every
+//                           member (failed page call, paging, export error, edit reading the
+//                           server); set it on one row of each list variant an area adds (a tree
+//                           list, a list embedded under a parent, …). The kit's own rows here run
+//                           them always.
 //   findFilter, noMatch, form: leave out when the page has no text filter or no form dialog of
 //                           the family; the tests that need them are skipped
 

@@ -37,8 +37,16 @@ function selected(rows) {
   return names ? rows.filter((row) => names.includes(row.name)) : rows
 }
 
-/** Runs the kit's behaviours over `rows` in a suite of their own (one exam room, one browser). */
-export function kitSuite(rows) {
+/**
+ * Runs the kit's behaviours over `rows` in a suite of their own (one exam room, one browser).
+ *
+ * What a member's descriptor decides (its filters, delete, export, form, rights, switch and batch
+ * delete) runs for every row. What the kit does alike for every member (a failed page call, the
+ * pager, an export error, edit reading the server) runs for the kit's own rows (`kitChecks`) and
+ * for rows marked `probe` — one per list variant — so that the suite stays affordable over the
+ * console's two hundred pages.
+ */
+export function kitSuite(rows, { kitChecks = false } = {}) {
   const suite = useConsoleSuite()
 
   let tagCount = 0
@@ -93,13 +101,16 @@ export function kitSuite(rows) {
   }
 
   for (const row of selected(rows)) {
+    const kitLevel = kitChecks || row.probe === true
     describe(row.name, () => {
       // Enough records for three pages.
-      before(async () => {
-        for (let made = 0; made < (row.seedCount ?? 0); made += 1) await createSample(row)
-      })
+      if (kitLevel) {
+        before(async () => {
+          for (let made = 0; made < (row.seedCount ?? 0); made += 1) await createSample(row)
+        })
+      }
 
-      test('a failed page call ends the loading state and a new search loads the rows', async () => {
+      if (kitLevel) test('a failed page call ends the loading state and a new search loads the rows', async () => {
         failNext(suite.room, 'GET', pathOf(row, 'page'), { code: 500 })
         const { context, page, lines } = await openConsoleRoute(suite, row.route)
         try {
@@ -113,7 +124,7 @@ export function kitSuite(rows) {
         }
       })
 
-      test('searching on page 3 asks for page 1', async () => {
+      if (kitLevel) test('searching on page 3 asks for page 1', async () => {
         const { context, page, lines } = await openList(row)
         try {
           let mark = logMark(suite.room)
@@ -220,7 +231,7 @@ export function kitSuite(rows) {
           }
         })
 
-        test('an export answered with an error shows its message and saves nothing', async () => {
+        if (kitLevel) test('an export answered with an error shows its message and saves nothing', async () => {
           const { context, page } = await openList(row)
           try {
             const downloads = []
@@ -238,7 +249,7 @@ export function kitSuite(rows) {
         })
       }
 
-      if (row.form) test('edit loads the record from the server, not from the table row', async () => {
+      if (kitLevel && row.form) test('edit loads the record from the server, not from the table row', async () => {
         const record = await createSample(row)
         const { context, page, lines } = await openList(row)
         try {
@@ -326,7 +337,7 @@ export function kitSuite(rows) {
         }
       })
 
-      test('the pager hides at no rows and a larger page size past the end returns to page 1', async () => {
+      if (kitLevel) test('the pager hides at no rows and a larger page size past the end returns to page 1', async () => {
         const { context, page, lines } = await openList(row)
         try {
           await pager(page).waitFor({ timeout: PAGE_WAIT_MS })
