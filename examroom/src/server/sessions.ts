@@ -7,6 +7,8 @@ export interface Session {
   refreshToken: string;
   accessExpiresAt: number;
   refreshExpiresAt: number;
+  /** When the session was opened (the console's token list shows it). */
+  openedAt: number;
 }
 
 export interface TokenPair {
@@ -47,9 +49,16 @@ export class SessionBook {
       refreshToken: token(),
       accessExpiresAt: t + this.times.accessTtlSeconds * 1000,
       refreshExpiresAt: t + this.times.refreshTtlSeconds * 1000,
+      openedAt: t,
     };
     this.sessions.add(session);
     return session;
+  }
+
+  /** Every session whose refresh token still works, oldest first. */
+  live(): Session[] {
+    const t = this.now();
+    return [...this.sessions].filter((s) => s.refreshExpiresAt > t);
   }
 
   /** The live session of an access token; undefined when unknown or expired. */

@@ -1,4 +1,5 @@
 import type { ConsoleArea } from './area.js';
+import { SYSTEM_MESSAGES_AREA } from './systemMessages/index.js';
 
 /** The console areas the room serves besides the kit's own pages and exam administration. */
-export const CONSOLE_AREAS: ConsoleArea[] = [];
+export const CONSOLE_AREAS: ConsoleArea[] = [SYSTEM_MESSAGES_AREA];
