@@ -1,18 +1,8 @@
 // Shared number, money and size formatters of the console and a few small record and text helpers.
 // Mall, payment and member amounts travel in fen and are shown in yuan; CRM and ERP keep yuan.
 
-type Numeric = number | string | null | undefined
-
-function isAbsent(value: unknown): value is null | undefined | '' {
-  return value === undefined || value === null || value === ''
-}
-
-/** The number in `value`, or undefined when absent or not a number. */
-function numberOf(value: Numeric): number | undefined {
-  if (isAbsent(value)) return undefined
-  const parsed = typeof value === 'number' ? value : Number(value)
-  return Number.isFinite(parsed) ? parsed : undefined
-}
+import { fixedText, multiplyTo, numberOf } from './decimal'
+import type { Numeric } from './decimal'
 
 /** Fen → yuan text with two decimals; "0.00" when absent. */
 export function fenToYuan(fen: Numeric): string {
@@ -39,8 +29,7 @@ export function calculateRelativeRate(value: Numeric, reference: Numeric): strin
 }
 
 function fixedOrEmpty(value: Numeric, decimals: number): string {
-  const amount = numberOf(value)
-  return amount === undefined ? '' : amount.toFixed(decimals)
+  return fixedText(value, decimals)
 }
 
 /** ERP price as typed or listed: two decimals, the empty text when absent or not a number. */
@@ -61,12 +50,9 @@ export function erpCountTableColumnFormatter(_row: unknown, _column: unknown, va
   return fixedOrEmpty(value, 3)
 }
 
-/** Price × count rounded to two decimals, or undefined unless both are present. */
+/** Price × count, exact, rounded to two decimals (halves away from zero), or undefined unless both are present. */
 export function erpPriceMultiply(price: Numeric, count: Numeric): number | undefined {
-  const left = numberOf(price)
-  const right = numberOf(count)
-  if (left === undefined || right === undefined) return undefined
-  return Number((left * right).toFixed(2))
+  return multiplyTo(price, count, 2)
 }
 
 /** `part` as a percentage of `whole`, two decimals; 0 when `whole` is 0. */
