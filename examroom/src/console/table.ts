@@ -212,6 +212,9 @@ export class ConsoleTable {
       case 'list':
         if (!Array.isArray(value)) refuse(CONSOLE_CODES.invalid, `${spec.label}应为列表`);
         return value;
+      case 'object':
+        if (typeof value !== 'object' || value === null || Array.isArray(value)) refuse(CONSOLE_CODES.invalid, `${spec.label}应为 JSON 对象`);
+        return value;
       case 'text':
         if (typeof value !== 'string' && typeof value !== 'number') refuse(CONSOLE_CODES.invalid, `${spec.label}应为文本`);
         return String(value);

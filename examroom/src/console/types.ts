@@ -1,6 +1,6 @@
 /** Shapes of the console's tables: a table is declared by a descriptor and kept in memory. */
 
-export type FieldType = 'text' | 'number' | 'dict' | 'datetime' | 'boolean' | 'list';
+export type FieldType = 'text' | 'number' | 'dict' | 'datetime' | 'boolean' | 'list' | 'object';
 
 export interface FieldSpec {
   name: string;

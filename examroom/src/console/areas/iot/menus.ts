@@ -1,0 +1,14 @@
+import { group, hiddenPage, page, type ConsoleMenu } from '../../menus/build.js';
+
+const IOT = 24000;
+
+/** The IoT console: overview, products, devices, plugins and data bridges. */
+export const IOT_MENUS: ConsoleMenu[] = [
+  group(IOT, 'IoT 物联网', '/iot', 'ep:cpu', [
+    page(24010, IOT, '产品分类', 'product/category', 'iot/product/category/index', 'IotProductCategory', 'ep:folder', 'iot:product-category:query'),
+    page(24022, IOT, '设备分组', 'device/group', 'iot/device/group/index', 'IoTDeviceGroup', 'ep:collection-tag', 'iot:device-group:query'),
+    page(24030, IOT, '插件管理', 'plugin', 'iot/plugin/index', 'IoTPlugin', 'ep:connection', 'iot:plugin-config:query'),
+    hiddenPage(24031, IOT, '插件详情', 'plugin/detail/:id', 'iot/plugin/detail', 'IoTPluginDetail', 'iot:plugin-config:query'),
+    page(24040, IOT, '数据桥梁', 'rule/databridge', 'iot/rule/databridge/index', 'IotDataBridge', 'ep:share', 'iot:data-bridge:query'),
+  ]),
+];

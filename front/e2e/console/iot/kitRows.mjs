@@ -1,0 +1,78 @@
+// The IoT console's list pages for the kit suite (../support/kitSuite.mjs; row fields are described
+// at the top of ../kitRows.mjs).
+
+import { CONSOLE_LIMITED } from '../support/consoleSession.mjs'
+
+export const IOT_KIT_ROWS = [
+  {
+    name: 'IotProductCategory',
+    route: '/iot/product/category',
+    prefix: '/iot/product-category',
+    pageSize: 10,
+    textFilters: { name: '监测' },
+    dictFilters: {},
+    dateRangeFilters: ['createTime'],
+    sample: (tag) => ({ name: `套件分类${tag}`, sort: 50, status: 0, description: '套件测试' }),
+    findFilter: (record) => ({ field: 'name', text: record.name }),
+    noMatch: { field: 'name', text: '没有这个分类' },
+    form: {
+      requiredMessages: ['分类名字不能为空'],
+      fill: (tag) => ({ name: `新分类${tag}` }),
+      editField: 'name',
+      duplicate: { field: 'name', text: '环境监测', message: '已经存在该名字的产品分类' },
+    },
+    limitedAccount: CONSOLE_LIMITED,
+  },
+  {
+    name: 'IoTDeviceGroup',
+    route: '/iot/device/group',
+    prefix: '/iot/device-group',
+    pageSize: 10,
+    textFilters: { name: '机房' },
+    dictFilters: {},
+    dateRangeFilters: ['createTime'],
+    sample: (tag) => ({ name: `套件分组${tag}`, status: 0, description: '套件测试' }),
+    findFilter: (record) => ({ field: 'name', text: record.name }),
+    noMatch: { field: 'name', text: '没有这个分组' },
+    form: {
+      requiredMessages: ['分组名字不能为空'],
+      fill: (tag) => ({ name: `新分组${tag}` }),
+      editField: 'name',
+      duplicate: { field: 'name', text: '图书馆', message: '已经存在该名字的设备分组' },
+    },
+    limitedAccount: CONSOLE_LIMITED,
+  },
+  {
+    name: 'IotDataBridge',
+    route: '/iot/rule/databridge',
+    prefix: '/iot/data-bridge',
+    pageSize: 10,
+    textFilters: { name: '推送' },
+    dictFilters: {
+      status: { label: '开启', value: '0' },
+      direction: { label: '输出', value: '2' },
+      type: { label: 'KAFKA', value: '32' },
+    },
+    dateRangeFilters: ['createTime'],
+    sample: (tag) => ({ name: `套件桥梁${tag}`, description: '', status: 0, direction: 2, type: 2, config: {} }),
+    findFilter: (record) => ({ field: 'name', text: record.name }),
+    noMatch: { field: 'name', text: '没有这个桥梁' },
+    seedCount: 14,
+    limitedAccount: CONSOLE_LIMITED,
+  },
+  {
+    name: 'IoTPlugin',
+    route: '/iot/plugin?view=list',
+    prefix: '/iot/plugin-config',
+    pageSize: 10,
+    textFilters: { name: '插件' },
+    dictFilters: { status: { label: '运行中', value: '1' } },
+    dateRangeFilters: [],
+    sample: (tag) => ({ name: `套件插件${tag}`, deployType: 0, status: 0, pluginKey: `kit-${tag}`, version: '1.0.0' }),
+    findFilter: (record) => ({ field: 'name', text: record.name }),
+    noMatch: { field: 'name', text: '没有这个插件' },
+    statusSwitch: { field: 'status' },
+    seedCount: 18,
+    limitedAccount: CONSOLE_LIMITED,
+  },
+]
