@@ -6,7 +6,7 @@ import type { RouteMeta } from 'vue-router'
 import { Layout } from './layoutView'
 import type { AppRouteRecord, MenuNode } from './types'
 import type { LazyView } from './viewRegistry'
-import { fallbackView, findView, viewRegistry } from './viewRegistry'
+import { deferredView, fallbackView, findView, viewRegistry } from './viewRegistry'
 
 const EXTERNAL_LINK = /^(https?:\/\/|www\.)/i
 
@@ -54,9 +54,12 @@ function metaOf(node: MenuNode): RouteMeta {
 }
 
 function pageFor(component: string, path: string, registry: ReadonlyMap<string, LazyView>): LazyView {
-  const found = component ? findView(component, registry) : findView(path, registry)
-  // A menu page that this build does not contain shows the not-found page rather than nothing.
-  return found ?? fallbackView(registry)
+  const text = component || path
+  const found = findView(text, registry)
+  if (found) return found
+  // Console pages are looked up in their own registry on first use; a menu page that this build
+  // does not contain shows the not-found page rather than nothing.
+  return registry === viewRegistry ? deferredView((console) => findView(text, console)) : fallbackView(registry)
 }
 
 function routeOf(node: MenuNode, registry: ReadonlyMap<string, LazyView>): AppRouteRecord {

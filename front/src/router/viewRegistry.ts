@@ -22,7 +22,50 @@ export function buildViewRegistry(modules: ViewModules): ReadonlyMap<string, Laz
   return new Map(entries)
 }
 
-export const viewRegistry = buildViewRegistry(import.meta.glob('../views/**/*.vue'))
+/**
+ * The exam client's pages: every window of the client starts with these. The console's pages
+ * (consoleViews.ts) are a registry of their own, fetched when a console route is first shown, so
+ * that the client's entry script carries neither their loaders nor their preload lists. The two
+ * folder lists must stay complementary (a unit test checks it).
+ */
+export const viewRegistry = buildViewRegistry(
+  import.meta.glob([
+    '../views/Email/**/*.vue',
+    '../views/Error/**/*.vue',
+    '../views/Login/**/*.vue',
+    '../views/Redirect/**/*.vue',
+    '../views/Setting/**/*.vue',
+    '../views/WindowsSystemSetting/**/*.vue',
+    '../views/dialog/**/*.vue',
+    '../views/examPaper/**/*.vue',
+    '../views/index/**/*.vue',
+    '../views/paperPractice/**/*.vue',
+    '../views/pictureDialog/**/*.vue',
+    '../views/selfTraining/**/*.vue',
+    '../views/sprintTraining/**/*.vue',
+    '../views/wrongBook/**/*.vue',
+  ]),
+)
+
+type RegistryLoader = () => Promise<ReadonlyMap<string, LazyView>>
+
+/** The console's pages, fetched once on first use. */
+export const loadConsoleViews: RegistryLoader = () => import('./consoleViews').then((module) => module.consoleViews)
+
+/**
+ * A page that is not among the client's: looked up with `find` in the console's registry when the
+ * route is first shown; the not-found page when it is not there either.
+ */
+export function deferredView(
+  find: (registry: ReadonlyMap<string, LazyView>) => LazyView | undefined,
+  consoleViews: RegistryLoader = loadConsoleViews,
+  notFound: () => LazyView = fallbackView,
+): LazyView {
+  return async () => {
+    const load = find(await consoleViews()) ?? notFound()
+    return load()
+  }
+}
 
 /** The first page whose path contains `text`, or undefined. */
 export function findView(
@@ -48,5 +91,8 @@ export function fallbackView(registry: ReadonlyMap<string, LazyView> = viewRegis
  * the not-found page instead of breaking the route.
  */
 export function viewAt(path: string, registry: ReadonlyMap<string, LazyView> = viewRegistry): LazyView {
-  return registry.get(`../views/${path}`) ?? fallbackView(registry)
+  const key = `../views/${path}`
+  const found = registry.get(key)
+  if (found) return found
+  return registry === viewRegistry ? deferredView((console) => console.get(key)) : fallbackView(registry)
 }
