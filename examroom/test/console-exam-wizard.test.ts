@@ -154,3 +154,47 @@ test("sessions: checked, given to papers, and what the student's paper carries",
   await teacher.data('DELETE', `/exam/session/${created.sessionId}`);
   assert.equal((await teacher.data<SessionRow[]>('GET', '/exam/session/list?pageNo=1&pageSize=10&taskId=T101')).length, 1);
 });
+
+interface CandidateRow {
+  id: number;
+  className: string;
+  batch: string;
+}
+
+test('candidates: every student at first, removed and added, given a session of the task and taken off it again', async () => {
+  const taskName = `人员设置${process.pid}`;
+  await teacher.data('POST', '/exam/task', { taskName, taskSpecialty: '计算机应用', taskType: '1', isTemplate: '1', status: '0' });
+  const taskId = (await teacher.data<{ list: Array<{ taskId: string }> }>('GET', `/exam/task/stulist?pageNo=1&pageSize=10&taskName=${encodeURIComponent(taskName)}`)).list[0]!.taskId;
+  const candidates = async () => (await teacher.data<{ list: CandidateRow[] }>('GET', `/exam/person/getList?pageNo=1&pageSize=10&taskId=${taskId}`)).list;
+  assert.deepEqual((await candidates()).map((c) => [c.id, c.className, c.batch]), [
+    [101, '2024级计算机应用1班', ''],
+    [102, '2024级计算机应用1班', ''],
+    [103, '2024级软件技术2班', ''],
+  ]);
+  assert.deepEqual(await teacher.data('GET', '/exam/class/getClassName'), [{ className: '2024级计算机应用1班' }, { className: '2024级软件技术2班' }]);
+  const search = (query: string) => teacher.data<{ list: Array<{ id: number }> }>('GET', `/exam/person/getSessionStuBySearch?pageNo=1&pageSize=10&${query}`);
+  assert.deepEqual((await search(`userType=2&className=${encodeURIComponent('计算机应用')}`)).list.map((s) => s.id), [101, 102]);
+  assert.deepEqual((await search('userType=1')).list, []);
+
+  const remove = (studentIds: unknown[]) => teacher.call('DELETE', '/exam/person/removeTaskStu', { studentIds, taskId });
+  assert.equal((await remove([])).envelope.code, 400);
+  assert.equal((await viewer.call('DELETE', '/exam/person/removeTaskStu', { studentIds: [102], taskId })).envelope.code, 403);
+  assert.equal((await remove([102])).envelope.code, 0);
+  assert.deepEqual((await candidates()).map((c) => c.id), [101, 103]);
+  await teacher.data('POST', '/exam/person/setSessionStu', { studentIds: [102], sessionId: '', batch: '', taskId });
+  assert.deepEqual((await candidates()).map((c) => c.id), [101, 102, 103]);
+
+  const batch = '2024030514070900077';
+  await teacher.data('POST', '/exam/session', { taskId, batch, startTime: '2024-03-05 08:00:00', endTime: '2024-03-05 10:00:00', allowEntry: '15', endAllowEntry: '30', allowSubmission: '20', status: '0' });
+  const [session] = await teacher.data<SessionRow[]>('GET', `/exam/session/list?pageNo=1&pageSize=10&taskId=${taskId}`);
+  const assignment = { studentIds: [101, 103], sessionId: session!.sessionId, batch, taskId };
+  await teacher.data('POST', '/exam/person/setSessionStu', assignment);
+  const inSession = async () =>
+    (await teacher.data<{ list: CandidateRow[] }>('GET', `/exam/person/getSessionStu?pageNo=1&pageSize=10&status=0&taskId=${taskId}&sessionId=${session!.sessionId}`)).list;
+  assert.deepEqual((await inSession()).map((c) => [c.id, c.batch]), [[101, batch], [103, batch]]);
+  assert.deepEqual((await candidates()).map((c) => c.batch), [batch, '', batch]);
+  await teacher.data('DELETE', '/exam/person/removeSessionStu', { ...assignment, studentIds: [103] });
+  assert.deepEqual((await inSession()).map((c) => c.id), [101]);
+  assert.deepEqual((await candidates()).map((c) => c.id), [101, 102, 103], 'taken off a session, still a candidate');
+  await teacher.data('DELETE', `/exam/del/task/${taskId}`);
+});

@@ -9,8 +9,8 @@ import { describe, test } from 'node:test'
 import { useExamRoomSuite } from '../support/examRoomSuite.mjs'
 import { examStorage, openExamPage, signInWithPaper, waitOrExplain } from '../examPage/support/seedExam.mjs'
 
-import { adminToken, CONSOLE_TEACHER, consoleCall, openConsoleRoute, PAGE_WAIT_MS, waitWithConsole } from './support/consoleSession.mjs'
-import { failNext, logMark, nextRequest, requestsTo, rowWith, toast, waitForList } from './support/listPage.mjs'
+import { adminToken, CONSOLE_ADMIN, CONSOLE_TEACHER, consoleCall, openConsoleRoute, PAGE_WAIT_MS, waitWithConsole } from './support/consoleSession.mjs'
+import { confirmBox, failNext, logMark, nextRequest, requestsTo, rowWith, toast, waitForList } from './support/listPage.mjs'
 import { shoot } from './support/pageShots.mjs'
 
 // The student's exam page needs the local agent and judge on their usual ports.
@@ -36,19 +36,25 @@ async function until(check, what) {
   }
 }
 
-/** The teacher's task list with T101's wizard open at "参数设置", once its parameters are shown. */
-async function openParamStep() {
-  const opened = await openConsoleRoute(suite, '/task/exam', { account: CONSOLE_TEACHER })
+/** The teacher's task list with T101's wizard open at `step`, once the step's first `load` was asked. */
+async function openStep(step, load, account = CONSOLE_TEACHER) {
+  const opened = await openConsoleRoute(suite, '/task/exam', { account })
   const { page, lines } = opened
   await waitForList(page, lines)
   await rowWith(page, TASK.taskName).locator('[data-action="edit"]').click()
   const wizard = page.locator('.task-wizard')
   await waitWithConsole(wizard.waitFor({ timeout: PAGE_WAIT_MS }), lines)
   const mark = logMark(suite.room)
-  await wizard.locator('[data-step="参数设置"]').click()
-  await nextRequest(suite.room, 'GET', '/exam/param/getInfo', mark)
-  await waitWithConsole(wizard.locator('[data-param="usb"]').waitFor({ timeout: PAGE_WAIT_MS }), lines)
+  await wizard.locator(`[data-step="${step}"]`).click()
+  await nextRequest(suite.room, 'GET', load, mark)
   return { ...opened, wizard, mark }
+}
+
+/** T101's wizard at "参数设置", once its parameters are shown. */
+async function openParamStep() {
+  const opened = await openStep('参数设置', '/exam/param/getInfo')
+  await waitWithConsole(opened.wizard.locator('[data-param="usb"]').waitFor({ timeout: PAGE_WAIT_MS }), opened.lines)
+  return opened
 }
 
 function field(wizard, name) {
@@ -126,6 +132,168 @@ describe('parameters step of the task wizard', () => {
       await field(wizard, 'isExamPassword').locator('.el-switch').click()
       await until((params) => params.isExamPassword === '1' && params.examPassword === '', 'the password check off')
       assert.equal(await field(wizard, 'examPassword').count(), 0)
+    } finally {
+      await context.close()
+      await consoleCall(suite.room, 'PUT', '/exam/param', { token: await adminToken(suite.room), body: before })
+    }
+  })
+})
+
+const PERSONS = '/exam/person/getList'
+const STUDENTS = '/exam/person/getSessionStuBySearch'
+
+/** T101's wizard at "人员设置", once its candidates are shown. */
+async function openPersonStep(account) {
+  const opened = await openStep('人员设置', PERSONS, account)
+  const step = opened.wizard.locator('.person-step')
+  await waitWithConsole(step.locator('.el-table__body tr', { hasText: '2024001' }).waitFor({ timeout: PAGE_WAIT_MS }), opened.lines)
+  return { ...opened, step }
+}
+
+// Both dialogs are titled "人员分配": the picker has the student filters, the other the sessions.
+const pickerOf = (page) => page.locator('.el-dialog', { hasText: '学生名称' })
+const sessionDialogOf = (page) => page.locator('.el-dialog', { hasText: '试卷任务列表' })
+
+function queryOf(request) {
+  return Object.fromEntries(request.query.entries())
+}
+
+describe('candidates step of the task wizard', () => {
+  test('批量删除 asks first and sends one body; 添加学生 picks students of type "2" without a session; the export is "用户数据.xls"', async () => {
+    // The picker's export is the user export: the administrator has its right, a teacher need not.
+    const { context, page, lines, step } = await openPersonStep(CONSOLE_ADMIN)
+    try {
+      assert.equal(await step.locator('[data-action="assign-sessions"]').count(), 1, 'T101 may have sessions')
+      const remove = step.locator('[data-action="delete-batch"]')
+      assert.equal(await remove.isDisabled(), true, 'nothing selected')
+      await step.locator('.el-table__body tr', { hasText: '2024003' }).locator('.el-checkbox').click()
+      let mark = logMark(suite.room)
+      await remove.click()
+      let box = await confirmBox(page)
+      assert.equal(box.text, '是否删除所选中数据？')
+      await box.press('确定')
+      const removed = await nextRequest(suite.room, 'DELETE', '/exam/person/removeTaskStu', mark)
+      assert.deepEqual(removed.body, { studentIds: [103], taskId: TASK.taskId })
+      await toast(page, '删除成功')
+      await nextRequest(suite.room, 'GET', PERSONS, removed.seq)
+      await step.locator('.el-table__body tr', { hasText: '2024003' }).waitFor({ state: 'detached', timeout: PAGE_WAIT_MS })
+      assert.equal(requestsTo(suite.room, 'DELETE', '/exam/person/removeTaskStu', mark).length, 1)
+
+      mark = logMark(suite.room)
+      await step.locator('[data-action="add-students"]').click()
+      const picker = pickerOf(page)
+      const opening = await nextRequest(suite.room, 'GET', STUDENTS, mark)
+      assert.deepEqual(
+        [opening.query.get('userType'), opening.query.get('sessionId'), opening.query.get('taskId'), opening.query.get('pageNo'), opening.query.get('pageSize')],
+        ['2', '', TASK.taskId, '1', '10'],
+      )
+      await waitWithConsole(picker.locator('.el-table__body tr', { hasText: '2024001' }).waitFor({ timeout: PAGE_WAIT_MS }), lines)
+      await shoot(page, 'task-wizard-student-picker')
+      await picker.locator('[data-action="confirm"]').click()
+      await toast(page, '请先选择学生')
+
+      mark = logMark(suite.room)
+      await picker.locator('[data-filter="username"] input').fill('2024003')
+      await picker.locator('[data-filter="username"] input').press('Enter')
+      const searched = await nextRequest(suite.room, 'GET', STUDENTS, mark)
+      assert.equal(queryOf(searched).username, '2024003')
+      await picker.locator('.el-table__body tr', { hasText: '2024001' }).waitFor({ state: 'detached', timeout: PAGE_WAIT_MS })
+
+      const downloading = page.waitForEvent('download', { timeout: PAGE_WAIT_MS })
+      mark = logMark(suite.room)
+      await picker.locator('[data-action="export"]').click()
+      box = await confirmBox(page)
+      assert.equal(box.text, '是否确认导出数据项？')
+      await box.press('确定')
+      const exported = await nextRequest(suite.room, 'GET', '/system/user/export', mark)
+      assert.deepEqual([exported.query.get('username'), exported.query.get('userType')], ['2024003', '2'])
+      assert.equal((await downloading).suggestedFilename(), '用户数据.xls')
+
+      await picker.locator('.el-table__body tr', { hasText: '2024003' }).locator('.el-checkbox').click()
+      mark = logMark(suite.room)
+      await picker.locator('[data-action="confirm"]').click()
+      box = await confirmBox(page)
+      assert.deepEqual([box.title, box.text], ['确认分配', '已选中 1 个学生，是否确认分配？'])
+      await box.press('确认')
+      const assigned = await nextRequest(suite.room, 'POST', '/exam/person/setSessionStu', mark)
+      assert.deepEqual(assigned.body, { studentIds: [103], sessionId: '', taskId: TASK.taskId, batch: '' })
+      await toast(page, '成功分配 1 个学生')
+      await picker.waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
+      await waitWithConsole(step.locator('.el-table__body tr', { hasText: '2024003' }).waitFor({ timeout: PAGE_WAIT_MS }), lines)
+    } finally {
+      await context.close()
+    }
+  })
+
+  test('分配场次: 请先选择左侧任务！ first; three students given the clicked session, which is chosen again; 删除 sends its body; hidden when the check fails', async () => {
+    const before = await storedParams()
+    const { context, page, lines, step } = await openPersonStep()
+    try {
+      let mark = logMark(suite.room)
+      await step.locator('[data-action="assign-sessions"]').click()
+      const dialog = sessionDialogOf(page)
+      const listed = await nextRequest(suite.room, 'GET', '/exam/session/list', mark)
+      assert.equal(listed.query.get('status'), '0')
+      const sessionRow = dialog.locator('.session-person-dialog__sessions .el-table__body tr').first()
+      await waitWithConsole(sessionRow.waitFor({ timeout: PAGE_WAIT_MS }), lines)
+      await dialog.locator('[data-action="assign-students"]').click()
+      await toast(page, '请先选择左侧任务！')
+      assert.equal(await pickerOf(page).count(), 0)
+
+      const [session] = await consoleCall(suite.room, 'GET', '/exam/session/list', { token: await adminToken(suite.room), query: { taskId: TASK.taskId, status: '0' } })
+      mark = logMark(suite.room)
+      await sessionRow.click()
+      const chosen = await nextRequest(suite.room, 'GET', '/exam/person/getSessionStu', mark)
+      assert.deepEqual([chosen.query.get('sessionId'), chosen.query.get('status')], [String(session.sessionId), '0'])
+      await waitWithConsole(dialog.getByText('暂无分配人员').waitFor({ timeout: PAGE_WAIT_MS }), lines)
+
+      mark = logMark(suite.room)
+      await dialog.locator('[data-action="assign-students"]').click()
+      const picker = pickerOf(page)
+      const opening = await nextRequest(suite.room, 'GET', STUDENTS, mark)
+      assert.equal(opening.query.get('sessionId'), String(session.sessionId))
+      await waitWithConsole(picker.locator('.el-table__body tr', { hasText: '2024003' }).waitFor({ timeout: PAGE_WAIT_MS }), lines)
+      await picker.locator('.el-table__header .el-checkbox').click()
+      mark = logMark(suite.room)
+      await picker.locator('[data-action="confirm"]').click()
+      const box = await confirmBox(page)
+      assert.equal(box.text, '已选中 3 个学生，是否确认分配？')
+      await box.press('确认')
+      const assigned = await nextRequest(suite.room, 'POST', '/exam/person/setSessionStu', mark)
+      assert.deepEqual(assigned.body, { studentIds: [101, 102, 103], sessionId: session.sessionId, taskId: TASK.taskId, batch: session.batch })
+      assert.equal(requestsTo(suite.room, 'POST', '/exam/person/setSessionStu', mark).length, 1)
+      await toast(page, '成功分配 3 个学生')
+      // The sessions are listed again and the session chosen again: its list shows the new students.
+      const again = await nextRequest(suite.room, 'GET', '/exam/session/list', assigned.seq)
+      await nextRequest(suite.room, 'GET', '/exam/person/getSessionStu', again.seq)
+      const students = dialog.locator('.session-person-dialog__students .el-table__body tr')
+      await waitWithConsole(students.filter({ hasText: '2024003' }).waitFor({ timeout: PAGE_WAIT_MS }), lines)
+      assert.equal(await students.count(), 3)
+      await shoot(page, 'task-wizard-session-persons')
+
+      mark = logMark(suite.room)
+      await dialog.locator('[data-action="remove-students"]').click()
+      await toast(page, '请至少选择一条数据')
+      await students.filter({ hasText: '2024002' }).locator('.el-checkbox').click()
+      await dialog.locator('[data-action="remove-students"]').click()
+      const warning = await confirmBox(page)
+      assert.deepEqual([warning.title, warning.text], ['警告', '确定要删除选中的人员吗？'])
+      await warning.press('确定')
+      const removed = await nextRequest(suite.room, 'DELETE', '/exam/person/removeSessionStu', mark)
+      assert.deepEqual(removed.body, { studentIds: [102], sessionId: session.sessionId, batch: session.batch, taskId: TASK.taskId })
+      assert.equal(requestsTo(suite.room, 'DELETE', '/exam/person/removeSessionStu', mark).length, 1)
+      await toast(page, '删除成功')
+      await students.filter({ hasText: '2024002' }).waitFor({ state: 'detached', timeout: PAGE_WAIT_MS })
+      await nextRequest(suite.room, 'GET', PERSONS, removed.seq)
+      await waitWithConsole(step.locator('.el-table__body tr', { hasText: session.batch }).first().waitFor({ timeout: PAGE_WAIT_MS }), lines)
+
+      await dialog.locator('.console-dialog__close').click()
+      await dialog.waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
+      await consoleCall(suite.room, 'PUT', '/exam/param', { token: await adminToken(suite.room), body: { ...before, isSession: '1' } })
+      mark = logMark(suite.room)
+      await step.locator('[data-action="search"]').click()
+      await nextRequest(suite.room, 'GET', PERSONS, (await nextRequest(suite.room, 'GET', `/exam/param/check-can-enter-step4NoMsg/${TASK.taskId}`, mark)).seq)
+      await step.locator('[data-action="assign-sessions"]').waitFor({ state: 'detached', timeout: PAGE_WAIT_MS })
     } finally {
       await context.close()
       await consoleCall(suite.room, 'PUT', '/exam/param', { token: await adminToken(suite.room), body: before })

@@ -4,6 +4,7 @@ import type { ServerState } from '../../server/state.js';
 import type { ConsoleAccount } from '../accounts.js';
 import { CONSOLE_CODES } from '../codes.js';
 import { identify, requirePermission, type Identity } from '../identity.js';
+import { MAX_PAGE_SIZE } from '../table.js';
 
 /** Rights of the exam administration pages: reading, and the three rights their buttons show by. */
 export const TASK_RIGHTS = {
@@ -39,4 +40,21 @@ export function jsonObject(ctx: RequestContext): Record<string, unknown> {
 
 export function text(value: unknown): string {
   return value === undefined || value === null ? '' : String(value).trim();
+}
+
+function whole(ctx: RequestContext, name: string, fallback: number): number {
+  const value = ctx.query(name);
+  if (value === undefined || value === '') return fallback;
+  if (!/^\d+$/.test(value)) refuse(CONSOLE_CODES.invalid, `${name} 必须是整数，收到 ${value}`);
+  return Number(value);
+}
+
+/** The page of `rows` that the query's `pageNo` and `pageSize` (1 and 10 when absent) ask for. */
+export function pageOf<T>(ctx: RequestContext, rows: T[]): { list: T[]; total: number } {
+  const pageNo = whole(ctx, 'pageNo', 1);
+  const pageSize = whole(ctx, 'pageSize', 10);
+  if (pageNo < 1) refuse(CONSOLE_CODES.invalid, `页码 pageNo 最小值为 1，收到 ${pageNo}`);
+  if (pageSize < 1 || pageSize > MAX_PAGE_SIZE) refuse(CONSOLE_CODES.invalid, `每页条数 pageSize 应在 1 到 ${MAX_PAGE_SIZE} 之间，收到 ${pageSize}`);
+  const first = (pageNo - 1) * pageSize;
+  return { list: rows.slice(first, first + pageSize), total: rows.length };
 }

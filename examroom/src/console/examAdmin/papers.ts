@@ -5,8 +5,7 @@ import { ok, refuse } from '../../server/envelope.js';
 import { questionOut } from '../../server/bundles.js';
 import { API_PREFIX, type ServerState } from '../../server/state.js';
 import { CONSOLE_CODES } from '../codes.js';
-import { MAX_PAGE_SIZE } from '../table.js';
-import { jsonObject, teacher, TASK_RIGHTS, text } from './access.js';
+import { jsonObject, pageOf, teacher, TASK_RIGHTS, text } from './access.js';
 import { nextPaperId, schoolTask } from './tasks.js';
 
 /**
@@ -35,13 +34,6 @@ function admin(paper: Paper): PaperAdmin {
 
 function row(paper: Paper) {
   return { paperId: paper.paperId, taskId: paper.taskId, ...admin(paper) };
-}
-
-function whole(ctx: RequestContext, name: string, fallback: number): number {
-  const value = ctx.query(name);
-  if (value === undefined || value === '') return fallback;
-  if (!/^\d+$/.test(value)) refuse(CONSOLE_CODES.invalid, `${name} 必须是整数，收到 ${value}`);
-  return Number(value);
 }
 
 function taskPaper(catalogue: Catalogue, task: Task, paperId: string): Paper {
@@ -74,17 +66,13 @@ export function paperRoutes(state: ServerState): Route[] {
       handler: (ctx) => {
         const { tenant } = teacher(state, ctx, TASK_RIGHTS.query);
         const task = schoolTask(catalogue, tenant.id, ctx.query('taskId') ?? '');
-        const pageNo = whole(ctx, 'pageNo', 1);
-        const pageSize = whole(ctx, 'pageSize', 10);
-        if (pageNo < 1 || pageSize < 1 || pageSize > MAX_PAGE_SIZE) refuse(CONSOLE_CODES.invalid, `分页参数无效：${pageNo} / ${pageSize}`);
         const id = ctx.query('paperId') ?? '';
         const status = ctx.query('status') ?? '';
         const rows = catalogue
           .papersOf(task.taskId)
           .map(row)
           .filter((r) => r.paperId.includes(id) && (status === '' || r.status === status));
-        const first = (pageNo - 1) * pageSize;
-        return ok({ list: rows.slice(first, first + pageSize), total: rows.length });
+        return ok(pageOf(ctx, rows));
       },
     },
     {

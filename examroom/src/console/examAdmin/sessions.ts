@@ -13,7 +13,7 @@ import { schoolTask } from './tasks.js';
  * (start, end, `allowSubmission`): what students of those papers meet.
  */
 
-interface SessionRow {
+export interface SessionRow {
   sessionId: string;
   taskId: string;
   batch: string;
@@ -30,7 +30,7 @@ const sessionsByTask = new WeakMap<Task, SessionRow[]>();
 let lastSessionId = 7000;
 
 /** The task's sessions; at first the sessions its papers already carry. */
-function taskSessions(catalogue: Catalogue, task: Task): SessionRow[] {
+export function taskSessions(catalogue: Catalogue, task: Task): SessionRow[] {
   let sessions = sessionsByTask.get(task);
   if (!sessions) {
     sessions = [];

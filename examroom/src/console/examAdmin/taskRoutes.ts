@@ -3,27 +3,16 @@ import type { RequestContext, Route } from '../../http/types.js';
 import { ok, refuse } from '../../server/envelope.js';
 import { API_PREFIX, type ServerState } from '../../server/state.js';
 import { CONSOLE_CODES } from '../codes.js';
-import { MAX_PAGE_SIZE } from '../table.js';
 import { parseTime } from '../times.js';
-import { jsonObject, teacher, TASK_RIGHTS, text } from './access.js';
+import { jsonObject, pageOf, teacher, TASK_RIGHTS, text } from './access.js';
 import { ANY_LEVEL, KNOWLEDGE_POINTS, QUESTION_TYPES } from './bank.js';
 import { CONSOLE_TASK_TYPES, nextTaskId, removeTasks, schoolTask, taskFromTemplate, taskRow, TEMPLATE_PARTS, type TaskRow } from './tasks.js';
 
 const YES_NO = ['0', '1'];
 
-function whole(value: string | undefined, name: string, fallback: number): number {
-  if (value === undefined || value === '') return fallback;
-  if (!/^\d+$/.test(value)) refuse(CONSOLE_CODES.invalid, `${name} 必须是整数，收到 ${value}`);
-  return Number(value);
-}
-
 /** The console's task list: the school's tasks narrowed by the query, newest first. */
 export function teacherTaskPage(state: ServerState, ctx: RequestContext): { list: TaskRow[]; total: number } {
   const { tenant } = teacher(state, ctx, TASK_RIGHTS.query);
-  const pageNo = whole(ctx.query('pageNo'), 'pageNo', 1);
-  const pageSize = whole(ctx.query('pageSize'), 'pageSize', 10);
-  if (pageNo < 1) refuse(CONSOLE_CODES.invalid, `页码 pageNo 最小值为 1，收到 ${pageNo}`);
-  if (pageSize < 1 || pageSize > MAX_PAGE_SIZE) refuse(CONSOLE_CODES.invalid, `每页条数 pageSize 应在 1 到 ${MAX_PAGE_SIZE} 之间，收到 ${pageSize}`);
   const name = ctx.query('taskName') ?? '';
   const equal: Array<[keyof TaskRow, string | undefined]> = [
     ['taskType', ctx.query('taskType')],
@@ -42,8 +31,7 @@ export function teacherTaskPage(state: ServerState, ctx: RequestContext): { list
     .filter((r) => equal.every(([field, wanted]) => wanted === undefined || wanted === '' || r[field] === wanted))
     .filter((r) => r.createTime >= start && r.createTime <= end)
     .sort((a, b) => b.createTime - a.createTime || b.taskId.localeCompare(a.taskId));
-  const first = (pageNo - 1) * pageSize;
-  return { list: rows.slice(first, first + pageSize), total: rows.length };
+  return pageOf(ctx, rows);
 }
 
 /** The task fields a create or update sends, checked. */

@@ -15,6 +15,7 @@ export const WIZARD_STEPS: WizardStep[] = [
   { title: '试卷管理', page: defineAsyncComponent(() => import('./papers/PaperStep.vue')) },
   { title: '参数设置', page: defineAsyncComponent(() => import('./params/ParamStep.vue')) },
   { title: '考场设置', page: defineAsyncComponent(() => import('./sessions/SessionStep.vue')), guarded: true },
+  { title: '人员设置', page: defineAsyncComponent(() => import('./persons/PersonStep.vue')) },
 ]
 
 /** What the step check says when it refuses without a reason. */
