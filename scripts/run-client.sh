@@ -23,8 +23,12 @@ JSON
 fi
 
 mkdir -p "$drive_root"
+# The room runs in the background but keeps this terminal's input, so that the commands typed
+# while the client runs (`help`, `end <user>`, …) reach it; a background job of a script would
+# otherwise read from /dev/null.
+exec 3<&0
 npm --prefix "$root/examroom" start -- --drive-root "$drive_root" \
-  --judge-password "$judge_password" </dev/null &
+  --judge-password "$judge_password" <&3 &
 examroom=$!
 trap 'kill "$examroom" 2>/dev/null || true' EXIT
 

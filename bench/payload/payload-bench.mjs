@@ -1,7 +1,7 @@
 // Payload: the compressed bytes the host's store hands out to render /login (every file the
 // sign-in window requests, priced at its size in the store), against the whole store; the
 // executable's size and the store's share of it; and the check that the `login` window loads
-// none of the admin console's files.
+// none of the admin console's files and stays under its ceiling (a non-zero exit otherwise).
 //
 //   bench/run-under-x.sh build/kestrova bench/payload/payload-bench.mjs
 // Writes <build>/bench/payload.json.
@@ -68,6 +68,12 @@ async function strippedSize(executable) {
 
 const kib = (bytes) => (bytes / 1024).toFixed(1);
 
+// What the login window may load, compressed. The ceiling is today's figure with a little room:
+// the benchmark fails when the exam client's start-up grows (a console page or library creeping
+// into the entry); lower it as the start-up shrinks. The goal is where it should end up.
+const LOGIN_CEILING_KIB = 290;
+const LOGIN_GOAL_KIB = 150;
+
 async function main() {
   const setup = benchSetup();
   const teardown = createTeardown();
@@ -103,10 +109,15 @@ async function main() {
     process.stdout.write(`${table(['what', 'files', 'compressed KiB', 'plain KiB'], rows)}\n\n`);
     process.stdout.write(`login / store (compressed) = ${ratios.loginToStore}; store / stripped executable = ${ratios.storeToStrippedExecutable}\n`);
     process.stdout.write(`console files loaded by the login window: ${loadedConsole.length === 0 ? 'none (target met)' : loadedConsole.join(', ')}\n`);
+    const loginKib = figures.login.compressedBytes / 1024;
+    const overCeiling = loginKib > LOGIN_CEILING_KIB;
+    process.stdout.write(
+      `login window: ${kib(figures.login.compressedBytes)} KiB compressed; ceiling ${LOGIN_CEILING_KIB} KiB ${overCeiling ? 'EXCEEDED' : 'kept'}; goal ${LOGIN_GOAL_KIB} KiB ${loginKib <= LOGIN_GOAL_KIB ? 'met' : 'not met yet'}\n`,
+    );
     process.stdout.write(`loaded: ${loaded.join(' ')}\n`);
-    const written = await writeResult(setup, 'payload', { loaded, consoleFiles, figures, ratios, targets: { consoleFilesLoadedByLogin: 0 } });
+    const written = await writeResult(setup, 'payload', { loaded, consoleFiles, figures, ratios, targets: { consoleFilesLoadedByLogin: 0, loginCeilingKib: LOGIN_CEILING_KIB, loginGoalKib: LOGIN_GOAL_KIB } });
     process.stdout.write(`written to ${written}\n`);
-    if (loadedConsole.length > 0) process.exitCode = 1;
+    if (loadedConsole.length > 0 || overCeiling) process.exitCode = 1;
   } finally {
     await teardown.run();
   }

@@ -416,17 +416,25 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
       }
 
       if (row.batchDelete) {
-        test('batch delete sends nothing without a selection, then one delete-list call', async () => {
+        // `batchDelete: {path, disabledWhenEmpty}`: lists that delete by `<path>?ids=` and disable
+        // the button while nothing is selected.
+        const batch = row.batchDelete === true ? {} : row.batchDelete
+        const batchPath = batch.path ?? `${row.prefix}/delete-list`
+        test('batch delete sends nothing without a selection, then one call with the ids joined by commas', async () => {
           const first = await createSample(row)
           const second = await createSample(row)
           const { context, page, lines } = await openList(row)
           try {
             await showOnly(row, page, lines, row.samplesFilter)
             const before = logMark(suite.room)
-            await action(page, 'delete-batch').click()
-            await toast(page, '请选择需要删除的数据')
+            if (batch.disabledWhenEmpty) {
+              assert.equal(await action(page, 'delete-batch').isDisabled(), true)
+            } else {
+              await action(page, 'delete-batch').click()
+              await toast(page, '请选择需要删除的数据')
+            }
             await fence(row, page)
-            assert.deepEqual(requestsTo(suite.room, 'DELETE', `${row.prefix}/delete-list`, before), [])
+            assert.deepEqual(requestsTo(suite.room, 'DELETE', batchPath, before), [])
             await waitForLoaded(page, lines)
             for (const record of [first, second]) {
               await rowWith(page, row.findFilter(record).text).locator('.el-checkbox').click()
@@ -434,8 +442,8 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
             const mark = logMark(suite.room)
             await action(page, 'delete-batch').click()
             await (await confirmBox(page)).press('确定')
-            const deleted = await nextRequest(suite.room, 'DELETE', `${row.prefix}/delete-list`, mark)
-            assert.equal(deleted.query.get('ids'), `${first.id},${second.id}`)
+            const deleted = await nextRequest(suite.room, 'DELETE', batchPath, mark)
+            assert.deepEqual(deleted.query.get('ids').split(',').sort(), [String(first.id), String(second.id)].sort())
             await toast(page, '删除成功')
           } finally {
             await context.close()
