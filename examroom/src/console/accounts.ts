@@ -46,6 +46,8 @@ export const CONSOLE_ACCOUNTS: readonly ConsoleAccount[] = [
     id: 3, tenantId: 1, username: 'viewer', password: 'viewer123', nickname: '只读用户', deptId: 101, postIds: [12],
     sex: 1, mobile: '13800000003', email: 'viewer@xinghe.edu.cn', roles: [VIEWER],
     permissions: ['system:post:query', 'exam:task:query', 'exam:question:query',
+      // Roles, menus, departments and dictionaries, read-only.
+      'system:role:query', 'system:menu:query', 'system:dept:query', 'system:dict:query',
       // The IoT lists, read-only.
       'iot:product-category:query', 'iot:product:query', 'iot:device:query', 'iot:device-group:query', 'iot:plugin-config:query',
       'iot:data-bridge:query', 'iot:thing-model:query'],

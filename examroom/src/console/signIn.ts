@@ -3,7 +3,7 @@ import type { ServerState } from '../server/state.js';
 import type { ConsoleAccount } from './accounts.js';
 import { CONSOLE_CODES } from './codes.js';
 import type { Identity } from './identity.js';
-import { menusFor } from './menus/index.js';
+import { liveMenus, menusFor } from './menus/index.js';
 import { socialType } from './social.js';
 
 export const USER_TABLE = '/system/user';
@@ -40,7 +40,7 @@ export function accountPermissionInfo(state: ServerState, identity: Identity & {
       deptId: Number(row?.deptId ?? account.deptId),
       sex: String(row?.sex ?? account.sex),
     },
-    menus: menusFor(account.permissions),
+    menus: menusFor(account.permissions, liveMenus(state)),
   };
 }
 

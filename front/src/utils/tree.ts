@@ -137,3 +137,25 @@ export function treeToString<T extends object>(
   }
   return walk(tree, [])?.join(' / ') ?? ''
 }
+
+/**
+ * The choices of a parent picker for the record `ownId`: the tree under one root entry (e.g.
+ * {id: 0, name: "主类目"}) with the record and its whole branch disabled, since a record placed
+ * below itself would leave the tree. A new record (no id) disables nothing.
+ */
+export function parentChoices<T extends object>(
+  rows: readonly T[],
+  root: Record<string, unknown>,
+  ownId: unknown,
+  { id = 'id', parentId = 'parentId' } = {},
+): TreeNode<Row>[] {
+  const tree = handleTree(rows as readonly Row[], id, parentId)
+  const mark = (nodes: readonly TreeNode<Row>[], inOwnBranch: boolean): TreeNode<Row>[] =>
+    nodes.map((node) => {
+      const disabled = inOwnBranch || (ownId !== undefined && ownId !== null && node[id] === ownId)
+      const marked: TreeNode<Row> = { ...node, disabled }
+      if (node.children) marked.children = mark(node.children, disabled)
+      return marked
+    })
+  return [{ ...root, children: mark(tree, false) }]
+}

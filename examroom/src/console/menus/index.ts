@@ -1,6 +1,9 @@
 import type { MenuNode } from '../../data/types.js';
 import { hasPermission } from '../accounts.js';
+import type { ServerState } from '../../server/state.js';
 import { CONSOLE_AREAS } from '../areas/index.js';
+import { MENU_PREFIX, menuTreeOf } from '../areas/systemAccess/menuRows.js';
+import { declareConsoleMenus } from '../areas/systemAccess/menuTable.js';
 import { type ConsoleMenu, group, page } from './build.js';
 
 export type { ConsoleMenu } from './build.js';
@@ -43,6 +46,14 @@ export const CONSOLE_MENUS: ConsoleMenu[] = [
   ]),
   ...CONSOLE_AREAS.flatMap((area) => area.menus ?? []),
 ];
+
+declareConsoleMenus(CONSOLE_MENUS);
+
+/** The menu tree as the console's menu table now holds it (edited on the menu page), seeded from CONSOLE_MENUS. */
+export function liveMenus(state: ServerState): ConsoleMenu[] {
+  const table = state.console.table(MENU_PREFIX);
+  return table ? menuTreeOf(table.all()) : CONSOLE_MENUS;
+}
 
 /** The menu tree a user sees: pages they may open, groups that keep at least one page. */
 export function menusFor(permissions: readonly string[], menus: readonly ConsoleMenu[] = CONSOLE_MENUS): MenuNode[] {

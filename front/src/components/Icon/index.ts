@@ -1,4 +1,5 @@
 export { default as Icon } from './src/Icon.vue'
 export { iconSourceOf, SPRITE_ICON_PREFIX } from './src/iconName'
 export type { IconSource } from './src/iconName'
-export { bundledIconSets, isBundledIconSet, setupOfflineIcons } from './src/offlineIcons'
+export { bundledIconNames, bundledIconSets, isBundledIconSet, setupOfflineIcons } from './src/offlineIcons'
+export { default as IconSelect } from './src/IconSelect.vue'

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest'
 
-import { eachTree, filterTree, handleTree, handleTree2, treeMap, treeToString } from '../tree'
+import { eachTree, filterTree, handleTree, handleTree2, parentChoices, treeMap, treeToString } from '../tree'
+import type { TreeNode } from '../tree'
 
 const FLAT = [
   { id: 1, parentId: 0, name: '学校' },
@@ -43,5 +44,22 @@ describe('tree helpers', () => {
   it('gives the path of a node as names joined by " / "', () => {
     expect(treeToString(handleTree(FLAT), 3)).toBe('学校 / 信息系 / 网络教研室')
     expect(treeToString(handleTree(FLAT), 42)).toBe('')
+  })
+})
+
+describe('parentChoices', () => {
+  const disabledIds = (nodes: readonly TreeNode[]): number[] =>
+    nodes.flatMap((node) => [...(node.disabled ? [node.id as number] : []), ...disabledIds(node.children ?? [])])
+
+  it.each([
+    ['a new record disables nothing', undefined, []],
+    ['a leaf disables itself', 3, [3]],
+    ['an inner node disables its branch', 2, [2, 3]],
+    ['a root disables the whole tree below it', 1, [1, 2, 3, 4]],
+  ])('%s', (_case, ownId, disabled) => {
+    const choices = parentChoices(FLAT.slice(0, 4), { id: 0, name: '主类目' }, ownId)
+    expect(choices).toHaveLength(1)
+    expect(choices[0]).toMatchObject({ id: 0, name: '主类目' })
+    expect(disabledIds(choices).sort()).toEqual(disabled)
   })
 })

@@ -7,6 +7,10 @@ export interface DeptVO {
   parentId: number
   name: string
   sort?: number
+  /** Id of the user who leads the department. */
+  leaderUserId?: number
+  phone?: string
+  email?: string
   status?: number
   createTime?: number
 }

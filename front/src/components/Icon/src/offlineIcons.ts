@@ -32,6 +32,11 @@ export function bundledIconSets(): string[] {
   return Object.keys(iconSetLoaders)
 }
 
+/** The icon names of a bundled set (its own icons, not their aliases) in alphabetical order. */
+export async function bundledIconNames(prefix: string): Promise<string[]> {
+  return Object.keys((await bundledSet(prefix)).icons).sort()
+}
+
 async function loadBundledIcons(names: string[], prefix: string): Promise<IconifyJSON> {
   let set: IconSetData
   try {
