@@ -73,10 +73,14 @@ export interface ColumnSpec<Row = Record<string, unknown>> {
 
 /** The row actions of the "操作" column; each is shown with its permission only. */
 export interface RowActions {
+  /** Label of the toolbar's create button; " 新增" when not given. */
+  create?: string
   /** Label of the edit link; " 编辑 " when not given, false for none. */
   edit?: string | false
   /** Label of the delete link; " 删除 " when not given, false for none. */
   delete?: string | false
+  /** Rows that may not be deleted now (a published record): their delete link is disabled. */
+  deleteDisabled?: (row: never) => boolean
 }
 
 export interface TreeVariant {
