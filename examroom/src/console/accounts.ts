@@ -48,6 +48,9 @@ export const CONSOLE_ACCOUNTS: readonly ConsoleAccount[] = [
     permissions: ['system:post:query', 'exam:task:query', 'exam:question:query',
       // Roles, menus, departments and dictionaries, read-only.
       'system:role:query', 'system:menu:query', 'system:dept:query', 'system:dict:query',
+      // The AI lists, read-only.
+      'ai:api-key:query', 'ai:model:query', 'ai:chat-role:query', 'ai:tool:query', 'ai:workflow:query', 'ai:knowledge:query',
+      'ai:chat-conversation:query', 'ai:chat-message:query', 'ai:image:query', 'ai:music:query', 'ai:write:query', 'ai:mind-map:query',
       // The IoT lists, read-only.
       'iot:product-category:query', 'iot:product:query', 'iot:device:query', 'iot:device-group:query', 'iot:plugin-config:query',
       'iot:data-bridge:query', 'iot:thing-model:query'],

@@ -1,5 +1,6 @@
 import { HttpError, type Route } from '../http/types.js';
 import type { ServerState } from '../server/state.js';
+import { CONSOLE_AREAS } from './areas/index.js';
 import { settingsError, type ConsoleSettings } from './settings.js';
 import { socialType } from './social.js';
 
@@ -47,5 +48,6 @@ export function consoleControlRoutes(state: ServerState): Route[] {
       path: '/console/files',
       handler: () => ({ body: c.files.all().map(({ data, ...meta }) => ({ ...meta, size: data.length })) }),
     },
+    ...CONSOLE_AREAS.flatMap((area) => area.controlRoutes?.(state) ?? []),
   ];
 }

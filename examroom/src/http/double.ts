@@ -4,7 +4,7 @@ import type { Duplex } from 'node:stream';
 import { entryToJson, RequestLog } from '../control/log.js';
 import { FaultBook, FaultError, type FaultRule } from '../control/faults.js';
 import { corsHeaders, preflight, type CorsPolicy } from './cors.js';
-import { HttpError, type ErrorReplier, type Handler, type Reply, type RequestContext, type Route } from './types.js';
+import { HttpError, type ErrorReplier, type Handler, type Reply, type ReplySink, type RequestContext, type Route } from './types.js';
 
 export const LOOPBACK = '127.0.0.1';
 export const CONTROL_PREFIX = '/__control';
@@ -251,8 +251,34 @@ export class HttpDouble {
     }
     res.writeHead(reply.status ?? 200, headers);
     if (reply.afterSend) res.once('finish', reply.afterSend);
+    if (reply.stream) {
+      streamTo(res, reply.stream);
+      return;
+    }
     res.end(payload);
   }
+}
+
+/** Hands a streamed reply its sink; the body is flushed piece by piece. */
+function streamTo(res: ServerResponse, stream: NonNullable<Reply['stream']>): void {
+  res.flushHeaders();
+  let ended = false;
+  const sink: ReplySink = {
+    write: (chunk) => {
+      if (!ended && !res.destroyed) res.write(chunk);
+    },
+    end: () => {
+      if (ended) return;
+      ended = true;
+      res.end();
+    },
+    destroy: () => {
+      ended = true;
+      res.destroy();
+    },
+    onClose: (listener) => res.once('close', () => listener(!ended)),
+  };
+  stream(sink);
 }
 
 function splitUrl(url: string): { path: string; rawQuery: string } {

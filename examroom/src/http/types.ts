@@ -24,6 +24,19 @@ export interface Reply {
   body?: unknown;
   /** Runs once the reply has been handed to the connection. */
   afterSend?: () => void;
+  /** A reply written piece by piece (server-sent events): the headers go first, then the body as `stream` writes it. */
+  stream?: (sink: ReplySink) => void;
+}
+
+/** Where a streamed reply writes its body. */
+export interface ReplySink {
+  write(chunk: string): void;
+  /** Ends the reply normally. */
+  end(): void;
+  /** Drops the connection mid-reply, as a failing network would. */
+  destroy(): void;
+  /** Runs once when the connection closes, by either side; `byClient` when the client went away first. */
+  onClose(listener: (byClient: boolean) => void): void;
 }
 
 export type Handler = (ctx: RequestContext) => Promise<Reply> | Reply;

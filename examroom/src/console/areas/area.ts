@@ -19,6 +19,8 @@ export interface ConsoleArea {
   systemPages?: ConsoleMenu[];
   tables?: TableMaker[];
   routes?: (state: ServerState) => Route[];
+  /** The area's control endpoints below "/__control" (test set-up, pacing of simulated services). */
+  controlRoutes?: (state: ServerState) => Route[];
   /** Dictionary options the area's pages use, served with everyone's by the dictionary endpoints. */
   dicts?: DictRow[];
 }

@@ -52,6 +52,10 @@ export interface FieldSpec {
   fixedOnUpdate?: boolean
   /** Further props handed to the widget as they are (min, max, rows, maxlength, …). */
   props?: Record<string, unknown>
+  /** Search fields only: the value the filter starts with and returns to on reset. */
+  initial?: unknown
+  /** Form fields only: shown (and so validated) only while this holds for the record being edited. */
+  shownWhen?: (formData: Record<string, unknown>) => boolean
 }
 
 /** How a table column draws its value. */

@@ -18,8 +18,9 @@ export const DEFAULT_PAGE_SIZE = 10
 type Query = Record<string, unknown>
 type Row = Record<string, unknown>
 
-/** The initial value of a filter: an empty list for date ranges, absent otherwise. */
+/** The initial value of a filter: its own, else an empty list for date ranges, absent otherwise. */
 function initialFilterValue(filter: FieldSpec): unknown {
+  if (filter.initial !== undefined) return filter.initial
   if (filter.kind === 'dateRange') return []
   if (filter.kind === 'input') return ''
   return undefined
