@@ -1,3 +1,4 @@
+import { crudApi } from '@/api/crud'
 import { request } from '@/config/axios'
 
 /** Binds the account a social provider sent back to the signed-in user. */
@@ -8,3 +9,22 @@ export function socialBind(type: number, code: string, state: string): Promise<u
 export function socialUnbind(type: number, openid: string): Promise<unknown> {
   return request.delete({ url: '/system/social-user/unbind', data: { type, openid } })
 }
+
+/** One account that signed in through a social platform. */
+export interface SocialUserVO {
+  id: number
+  /** `SYSTEM_SOCIAL_TYPE`. */
+  type: number
+  openid: string
+  nickname: string
+  avatar: string
+  token: string
+  rawTokenInfo: string
+  rawUserInfo: string
+  code: string
+  state: string
+  createTime: number | string
+  updateTime: number | string
+}
+
+export const SocialUserApi = crudApi<SocialUserVO>('/system/social-user')
