@@ -1,0 +1,73 @@
+// Kit-suite rows of roles and dictionaries (field meanings: ../kitRows.mjs). Departments and
+// menus are tree tables without paging; their own suites cover them.
+
+import { CONSOLE_LIMITED } from '../support/consoleSession.mjs'
+
+export const SYSTEM_ACCESS_ROWS = [
+  {
+    name: 'SystemRole',
+    route: '/system/role',
+    prefix: '/system/role',
+    pageSize: 10,
+    exportPath: 'export-excel',
+    exportFile: '角色列表.xls',
+    textFilters: { name: '主任', code: 'admin' },
+    dictFilters: { status: { label: '开启', value: '0' } },
+    dateRangeFilters: ['createTime'],
+    sample: (tag) => ({ name: `测试角色${tag}`, code: `kit_role_${tag}`, sort: 90, status: 0, remark: '' }),
+    findFilter: (record) => ({ field: 'code', text: record.code }),
+    noMatch: { field: 'name', text: '没有这个角色' },
+    form: {
+      requiredMessages: ['角色名称不能为空', '角色标识不能为空', '显示顺序不能为空'],
+      fill: (tag) => ({ name: `新角色${tag}`, code: `kit_new_role_${tag}`, sort: '7' }),
+      editField: 'name',
+      duplicate: { field: 'code', text: 'teacher', message: '已经存在该标识的角色' },
+    },
+    limitedAccount: CONSOLE_LIMITED,
+  },
+  {
+    name: 'SystemDictType',
+    route: '/system/dict',
+    prefix: '/system/dict-type',
+    pageSize: 10,
+    exportPath: 'export',
+    exportFile: '字典类型.xls',
+    textFilters: { name: '类型', type: 'system' },
+    dictFilters: { status: { label: '开启', value: '0' } },
+    dateRangeFilters: ['createTime'],
+    sample: (tag) => ({ name: `测试字典${tag}`, type: `kit_dict_${tag}`, status: 0, remark: '' }),
+    findFilter: (record) => ({ field: 'type', text: record.type }),
+    noMatch: { field: 'name', text: '没有这个字典' },
+    form: {
+      requiredMessages: ['字典名称不能为空', '字典类型不能为空'],
+      fill: (tag) => ({ name: `新字典${tag}`, type: `kit_new_dict_${tag}` }),
+      editField: 'name',
+      duplicate: { field: 'type', text: 'common_status', message: '已经存在该类型的字典' },
+    },
+    limitedAccount: CONSOLE_LIMITED,
+    seedCount: 10,
+  },
+  {
+    name: 'SystemDictData',
+    route: '/dict/type/data/task_type',
+    prefix: '/system/dict-data',
+    pageSize: 10,
+    exportPath: 'export',
+    exportFile: '字典数据.xls',
+    fixedQuery: { dictType: 'task_type' },
+    textFilters: { label: '考试' },
+    dictFilters: { status: { label: '开启', value: '0' } },
+    dateRangeFilters: [],
+    sample: (tag) => ({ dictType: 'task_type', label: `测试标签${tag}`, value: `kit${tag}`, sort: 50, status: 0, colorType: '', cssClass: '', remark: '' }),
+    findFilter: (record) => ({ field: 'label', text: record.label }),
+    noMatch: { field: 'label', text: '没有这个标签' },
+    form: {
+      requiredMessages: ['数据标签不能为空', '数据键值不能为空', '数据顺序不能为空'],
+      fill: (tag) => ({ label: `新标签${tag}`, value: `kit_new_${tag}`, sort: '3' }),
+      editField: 'label',
+      duplicate: { field: 'value', text: '1', message: '已经存在该值的字典数据' },
+    },
+    limitedAccount: CONSOLE_LIMITED,
+    seedCount: 20,
+  },
+]
