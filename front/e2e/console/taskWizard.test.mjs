@@ -41,11 +41,12 @@ async function openStep(step, load, account = CONSOLE_TEACHER) {
   const opened = await openConsoleRoute(suite, '/task/exam', { account })
   const { page, lines } = opened
   await waitForList(page, lines)
+  const mark = logMark(suite.room)
   await rowWith(page, TASK.taskName).locator('[data-action="edit"]').click()
   const wizard = page.locator('.task-wizard')
   await waitWithConsole(wizard.waitFor({ timeout: PAGE_WAIT_MS }), lines)
-  const mark = logMark(suite.room)
-  await wizard.locator(`[data-step="${step}"]`).click()
+  // The wizard opens at the first step; the others are clicked.
+  if (step !== '试卷方案') await wizard.locator(`[data-step="${step}"]`).click()
   await nextRequest(suite.room, 'GET', load, mark)
   return { ...opened, wizard, mark }
 }
@@ -90,6 +91,226 @@ describe('steps of the task wizard', () => {
     } finally {
       await context.close()
       await consoleCall(suite.room, 'PUT', '/exam/param', { token: await adminToken(suite.room), body: before })
+    }
+  })
+})
+
+/** Picks `label` in the select of form field `field` inside `dialog`. */
+async function pick(page, dialog, field, label) {
+  await dialog.locator(`[data-field="${field}"] .el-select`).click()
+  await page.locator('.el-select-dropdown:visible .el-select-dropdown__item', { hasText: label }).first().click()
+}
+
+const COUNT = '/exam/task/getQuestionCount'
+
+describe('schemes step of the task wizard', () => {
+  test('简单 counts; a late count is dropped; both save warnings; the checked points are sent joined by ","', async () => {
+    const { context, page, lines, wizard } = await openStep('试卷方案', '/exam/scheme/list')
+    let schemeId
+    try {
+      await waitWithConsole(wizard.locator('.scheme-step .el-table__body tr').first().waitFor({ timeout: PAGE_WAIT_MS }), lines)
+      await wizard.locator('.scheme-step [data-action="create"]').click()
+      const dialog = page.locator('.el-dialog', { hasText: '添加试卷方案' })
+      await waitWithConsole(dialog.getByText('硬件组成').waitFor({ timeout: PAGE_WAIT_MS }), lines)
+      const available = dialog.locator('[data-field="available"] .el-tag')
+
+      await pick(page, dialog, 'spName', '单选题')
+      let mark = logMark(suite.room)
+      await pick(page, dialog, 'quLevel', '简单')
+      const easy = await nextRequest(suite.room, 'POST', COUNT, mark)
+      assert.deepEqual(easy.body, { taskSpecialty: '计算机应用', pointIds: [], spName: '单选题', quLevel: 0, keyword: [] })
+      await waitWithConsole(page.waitForFunction(() => document.querySelector('[data-field="available"] .el-tag')?.textContent?.trim() === '2'), lines)
+
+      // The count for 一般 answers after the one for 全部: the newer answer stays.
+      suite.room.server.faults.add({ path: `/admin-api${COUNT}`, method: 'POST', times: 1, action: { kind: 'delay', ms: 800 } })
+      const late = page.waitForResponse((response) => response.url().endsWith(COUNT) && response.request().postDataJSON().quLevel === 1)
+      await pick(page, dialog, 'quLevel', '一般')
+      await pick(page, dialog, 'quLevel', '全部')
+      await late
+      await dialog.locator('[data-field="quNumbers"] input').fill('4')
+      await dialog.locator('[data-field="quScores"] input').fill('2')
+      await dialog.locator('[data-field="subtotalScore"]').getByText('8').waitFor({ timeout: PAGE_WAIT_MS })
+      assert.equal((await available.textContent()).trim(), '3')
+
+      mark = logMark(suite.room)
+      await dialog.locator('[data-action="save"]').click()
+      await toast(page, '试题数量不能超过可用题目数量')
+      await pick(page, dialog, 'quLevel', '困难')
+      await nextRequest(suite.room, 'POST', COUNT, mark)
+      await waitWithConsole(page.waitForFunction(() => document.querySelector('[data-field="available"] .el-tag')?.textContent?.trim() === '0'), lines)
+      await dialog.locator('[data-field="quNumbers"] input').fill('0')
+      await dialog.locator('[data-field="quScores"] input').press('Tab')
+      await dialog.locator('[data-action="save"]').click()
+      await toast(page, '当前条件下没有可用的试题，请调整条件后再试')
+      assert.deepEqual(requestsTo(suite.room, 'POST', '/exam/scheme', mark), [])
+
+      await pick(page, dialog, 'quLevel', '全部')
+      await dialog.locator('.el-tree-node__content', { hasText: '硬件组成' }).locator('.el-checkbox').click()
+      mark = logMark(suite.room)
+      await dialog.locator('.el-tree-node__content', { hasText: '程序设计' }).locator('.el-checkbox').click()
+      const pointed = await nextRequest(suite.room, 'POST', COUNT, mark)
+      assert.deepEqual(pointed.body.pointIds, [3, 7, 8], 'a checked knowledge point brings its children')
+      await waitWithConsole(page.waitForFunction(() => document.querySelector('[data-field="available"] .el-tag')?.textContent?.trim() === '1'), lines)
+      await dialog.locator('[data-field="quNumbers"] input').fill('1')
+      await dialog.locator('[data-field="quScores"] input').press('Tab')
+      mark = logMark(suite.room)
+      await dialog.locator('[data-action="save"]').click()
+      const saved = await nextRequest(suite.room, 'POST', '/exam/scheme', mark)
+      assert.deepEqual([saved.body.pointNames, saved.body.spName, saved.body.quLevel, saved.body.keywords], ['3,7,8', '单选题', 3, ''])
+      await dialog.waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
+      const schemes = await consoleCall(suite.room, 'GET', '/exam/scheme/list', { token: await adminToken(suite.room), query: { taskId: TASK.taskId } })
+      schemeId = schemes.find((scheme) => scheme.pointNames === '3,7,8')?.schemeId
+      assert.ok(schemeId, 'the scheme is stored')
+    } finally {
+      await context.close()
+      if (schemeId) await consoleCall(suite.room, 'DELETE', `/exam/scheme/${schemeId}`, { token: await adminToken(suite.room) })
+    }
+  })
+})
+
+// A paper whose types come out of order, with a heading from its scheme and content that tries to run script.
+const PAPER_DETAIL = {
+  examQuestionList: [
+    { quId: 'q1', subjectName: '文字', content: '<p>在文档中插入页眉</p>', answerList: [] },
+    {
+      quId: 'q2',
+      subjectName: '选择题',
+      content: '<p>CPU 是</p><img src="missing.png" onerror="window.__pwned = true">',
+      answerList: [
+        { answerId: 'b', content: '存储器', isRight: '1', sort: 2 },
+        { answerId: 'a', content: '中央处理器', isRight: '0', sort: 1 },
+      ],
+    },
+  ],
+  educationPaperSchemeList: [{ spName: '选择题', quScores: 2, subtotalScore: 10 }],
+}
+
+describe('papers step of the task wizard', () => {
+  test('试卷数目 refuses 0, 01 and 2.5; the paper view groups, heads and sanitises; AB卷 checks; 随机 sends no paper', async () => {
+    const { context, page, lines, wizard } = await openStep('试卷管理', '/exam/paper/list')
+    try {
+      const step = wizard.locator('.paper-step')
+      await waitWithConsole(step.locator('.el-table__body tr', { hasText: 'P201' }).waitFor({ timeout: PAGE_WAIT_MS }), lines)
+      let mark = logMark(suite.room)
+      await step.locator('[data-action="create"]').click()
+      const add = page.locator('.el-dialog', { hasText: '添加试卷' })
+      for (const num of ['0', '01', '2.5']) {
+        await add.locator('input').fill(num)
+        await add.locator('[data-action="save"]').click()
+        await add.locator('.el-form-item__error', { hasText: '请输入正整数' }).waitFor({ timeout: PAGE_WAIT_MS })
+      }
+      assert.deepEqual(requestsTo(suite.room, 'GET', '/exam/paper/add', mark), [])
+      await add.getByRole('button', { name: '取消' }).click()
+      await add.waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
+
+      suite.room.server.faults.add({
+        path: '/admin-api/exam/qu/getPaper',
+        method: 'GET',
+        times: 1,
+        action: { kind: 'status', status: 200, body: { code: 0, msg: '', data: PAPER_DETAIL } },
+      })
+      await step.locator('.el-table__body tr', { hasText: 'P201' }).locator('[data-action="view"]').click()
+      const view = page.locator('.el-dialog', { hasText: '试卷ID：' })
+      await waitWithConsole(view.locator('[data-group="文字"]').waitFor({ timeout: PAGE_WAIT_MS }), lines)
+      assert.deepEqual(await view.locator('[data-group]').evaluateAll((groups) => groups.map((group) => group.dataset.group)), ['选择题', '文字'])
+      assert.match(await view.locator('[data-group="选择题"]').textContent(), /选择题 （每小题 2\.0 分，共 10\.0 分） /)
+      assert.match(await view.locator('[data-group="选择题"]').textContent(), /A\. 中央处理器[\s\S]*B\. 存储器/)
+      await view.locator('[data-group="选择题"] img').waitFor({ state: 'attached', timeout: PAGE_WAIT_MS })
+      assert.equal(await view.locator('[data-group="选择题"] img').getAttribute('onerror'), null)
+      assert.equal(await page.evaluate(() => window.__pwned), undefined)
+      await shoot(page, 'task-wizard-paper-view')
+      await view.getByRole('button', { name: '取消' }).click()
+      await view.waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
+
+      await step.locator('[data-action="draw"]').click()
+      const draw = page.locator('.el-dialog').filter({ has: page.locator('.el-dialog__header', { hasText: '试卷调整' }) })
+      await draw.getByText('AB卷', { exact: true }).click()
+      await pick(page, draw, 'paperA', 'P201')
+      mark = logMark(suite.room)
+      await draw.locator('[data-action="save"]').click()
+      await toast(page, '请选择试卷A和试卷B')
+      await pick(page, draw, 'paperB', 'P201')
+      await draw.locator('[data-action="save"]').click()
+      await toast(page, '试卷A和试卷B不能相同')
+      assert.deepEqual(requestsTo(suite.room, 'POST', '/exam/paper/update', mark), [])
+
+      await draw.getByText('随机', { exact: true }).click()
+      await draw.locator('[data-action="save"]').click()
+      const random = await nextRequest(suite.room, 'POST', '/exam/paper/update', mark)
+      assert.deepEqual(random.body, { rollUp: 2, taskId: TASK.taskId })
+      await toast(page, '保存成功')
+    } finally {
+      await context.close()
+    }
+  })
+})
+
+describe('sessions step of the task wizard', () => {
+  test('a new batch is the local time and five drawn digits; times are sent as picked; an empty assignment sends nothing', async () => {
+    const { context, page, lines, wizard } = await openStep('考场设置', '/exam/session/list')
+    let created
+    try {
+      const step = wizard.locator('.session-step')
+      await waitWithConsole(step.locator('.el-table__body tr').first().waitFor({ timeout: PAGE_WAIT_MS }), lines)
+      await page.clock.setFixedTime(new Date(2024, 2, 5, 14, 7, 9))
+      await page.evaluate(() => {
+        Math.random = () => 0.00042
+      })
+      await step.locator('[data-action="create"]').click()
+      const dialog = page.locator('.el-dialog', { hasText: '添加考场设置' })
+      const batch = dialog.locator('[data-field="batch"] input')
+      await batch.waitFor({ timeout: PAGE_WAIT_MS })
+      assert.equal(await batch.inputValue(), '2024030514070900042')
+
+      await dialog.locator('[data-field="startTime"] input').fill('2024-03-05 08:00:00')
+      await dialog.locator('[data-field="startTime"] input').press('Enter')
+      await dialog.locator('[data-field="endTime"] input').fill('2024-03-05 07:00:00')
+      await dialog.locator('[data-field="endTime"] input').press('Enter')
+      await dialog.locator('[data-field="allowEntry"] input').fill('abc')
+      await dialog.locator('[data-field="endAllowEntry"] input').fill('-5')
+      await dialog.locator('[data-field="allowSubmission"] input').fill('20')
+      await dialog.getByText('是', { exact: true }).click()
+      let mark = logMark(suite.room)
+      await dialog.locator('[data-action="save"]').click()
+      await dialog.locator('.el-form-item__error', { hasText: '考试结束时间必须晚于开始时间' }).waitFor({ timeout: PAGE_WAIT_MS })
+      assert.equal(await dialog.locator('.el-form-item__error', { hasText: '请输入不小于 0 的整数分钟' }).count(), 2)
+      assert.deepEqual(requestsTo(suite.room, 'POST', '/exam/session', mark), [])
+
+      await dialog.locator('[data-field="endTime"] input').fill('2024-03-05 10:00:00')
+      await dialog.locator('[data-field="endTime"] input').press('Enter')
+      await dialog.locator('[data-field="allowEntry"] input').fill('15')
+      await dialog.locator('[data-field="endAllowEntry"] input').fill('30')
+      await dialog.locator('[data-action="save"]').click()
+      created = (await nextRequest(suite.room, 'POST', '/exam/session', mark)).body
+      assert.deepEqual(
+        [created.batch, created.startTime, created.endTime, created.allowEntry, created.endAllowEntry, created.allowSubmission],
+        ['2024030514070900042', '2024-03-05 08:00:00', '2024-03-05 10:00:00', '15', '30', '20'],
+      )
+      await dialog.waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
+
+      // The sample session already has T101's paper: moved back to the left, nothing is left to save.
+      const row = step.locator('.el-table__body tr', { hasText: '2024030514070900042' })
+      await waitWithConsole(row.waitFor({ timeout: PAGE_WAIT_MS }), lines)
+      await step.locator('.el-table__body tr').first().locator('.el-checkbox').click()
+      mark = logMark(suite.room)
+      await step.locator('[data-action="assign"]').click()
+      const assign = page.locator('.el-dialog', { hasText: '场次ID：' })
+      await nextRequest(suite.room, 'POST', '/exam/paper/getPaperByTaskIdByType', mark)
+      const given = assign.locator('.el-transfer-panel').nth(1)
+      await waitWithConsole(given.getByText('P201').waitFor({ timeout: PAGE_WAIT_MS }), lines)
+      await given.getByText('P201').click()
+      await assign.locator('.el-transfer__buttons button').first().click()
+      await assign.locator('[data-action="save"]').click()
+      await toast(page, '请至少选择一个试卷')
+      assert.deepEqual(requestsTo(suite.room, 'POST', '/exam/session/set', mark), [])
+    } finally {
+      await context.close()
+      if (created) {
+        const token = await adminToken(suite.room)
+        const sessions = await consoleCall(suite.room, 'GET', '/exam/session/list', { token, query: { taskId: TASK.taskId } })
+        const mine = sessions.find((session) => session.batch === created.batch)
+        if (mine) await consoleCall(suite.room, 'DELETE', `/exam/session/${mine.sessionId}`, { token })
+      }
     }
   })
 })
