@@ -20,6 +20,8 @@
 //                           field the edit test changes), duplicate {field, text, message}: a value
 //                           the server refuses as taken, with its message
 //   limitedAccount          an account without create/update/delete/export rights on the page
+//   rowMenu                 row actions (e.g. ['delete']) offered in the row's " 更多" drop-down
+//                           (data-action "more") instead of as links
 //   statusSwitch            {field}: rows have a status switch (update-status)
 //   batchDelete             rows can be selected and deleted together (delete-list); with it,
 //                           samplesFilter: a record whose find filter lists every sample record

@@ -4,6 +4,7 @@ import { SYSTEM_ACCESS_AREA } from './systemAccess/index.js';
 import { IOT_AREA } from './iot/index.js';
 import { ERP_AREA } from './erp/index.js';
 import { SYSTEM_MESSAGES_AREA } from './systemMessages/index.js';
+import { SYSTEM_ACCOUNTS } from './systemAccounts/index.js';
 
 /** The console areas the room serves besides the kit's own pages and exam administration. */
-export const CONSOLE_AREAS: ConsoleArea[] = [IOT_AREA, SYSTEM_MESSAGES_AREA, ERP_AREA, SYSTEM_ACCESS_AREA, AI_AREA];
+export const CONSOLE_AREAS: ConsoleArea[] = [IOT_AREA, SYSTEM_MESSAGES_AREA, ERP_AREA, SYSTEM_ACCESS_AREA, AI_AREA, SYSTEM_ACCOUNTS];

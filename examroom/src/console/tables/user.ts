@@ -8,6 +8,15 @@ const STAFF: Array<Omit<Row, 'id'> & { id: number }> = [
   { id: 5, username: 'zhaomin', nickname: '赵敏', deptId: 101, postIds: [11], sex: 2, mobile: '13800000005', email: 'zhaomin@xinghe.edu.cn', status: 0 },
   { id: 6, username: 'sunhao', nickname: '孙浩', deptId: 105, postIds: [10], sex: 1, mobile: '13800000006', email: 'sunhao@xinghe.edu.cn', status: 0 },
   { id: 7, username: 'zhoujie', nickname: '周洁', deptId: 106, postIds: [22], sex: 2, mobile: '13800000007', email: '', status: 1 },
+  ...([
+    ['wangfang', '王芳', 103], ['liuyang', '刘洋', 103], ['chenlu', '陈露', 104], ['yangfan', '杨帆', 104],
+    ['huangli', '黄丽', 101], ['zhaolei', '赵磊', 102], ['wuxia', '吴霞', 103], ['xuqiang', '徐强', 104],
+    ['sunli', '孙莉', 105], ['majun', '马军', 102], ['zhuhong', '朱红', 101], ['hulin', '胡林', 103],
+    ['guoping', '郭平', 104], ['linxue', '林雪', 105], ['heming', '何明', 102], ['gaoyan', '高燕', 103],
+  ] as const).map(([username, nickname, deptId], index) => ({
+    id: 8 + index, username, nickname, deptId, postIds: [], sex: index % 2 === 0 ? 1 : 2,
+    mobile: `1390000${String(1000 + index)}`, email: `${username}@xinghe.edu.cn`, status: 0,
+  })),
 ];
 
 const USER_FIELDS: TableDescriptor['fields'] = [
@@ -21,6 +30,9 @@ const USER_FIELDS: TableDescriptor['fields'] = [
   { name: 'avatar', label: '头像', type: 'text', noExport: true },
   { name: 'status', label: '状态', type: 'dict', dict: 'common_status', defaultValue: 0 },
   { name: 'remark', label: '备注', type: 'text' },
+  // "0" console staff (the user page lists these), "1" students.
+  { name: 'userType', label: '用户类型', type: 'text', defaultValue: '0', noExport: true },
+  { name: 'roleIds', label: '角色', type: 'list', defaultValue: [], noExport: true },
 ];
 
 /** The user table: the console accounts, the students and a few more staff. */
@@ -36,6 +48,7 @@ export function userTable(accounts: readonly ConsoleAccount[], students: readonl
       { name: 'status', kind: 'equal' },
       { name: 'deptId', kind: 'equal' },
       { name: 'createTime', kind: 'range' },
+      { name: 'userType', kind: 'equal' },
     ],
     actions: ['page', 'simple-list', 'list-all-simple', 'get', 'create', 'update', 'delete', 'update-status', 'export'],
     simpleFields: ['id', 'nickname'],
@@ -43,12 +56,12 @@ export function userTable(accounts: readonly ConsoleAccount[], students: readonl
     rows: () => [
       ...accounts.map((a) => ({
         id: a.id, username: a.username, nickname: a.nickname, deptId: a.deptId, postIds: [...a.postIds], sex: a.sex,
-        mobile: a.mobile, email: a.email, avatar: '', status: 0, remark: a.roles.map((r) => r.name).join(','),
+        mobile: a.mobile, email: a.email, avatar: '', status: 0, remark: a.roles.map((r) => r.name).join(','), userType: '0', roleIds: [],
       })),
-      ...STAFF.map((s) => ({ ...s, avatar: '', remark: '' })),
+      ...STAFF.map((s) => ({ ...s, avatar: '', remark: '', userType: '0', roleIds: [] })),
       ...students.map((s) => ({
         id: s.id, username: s.username, nickname: s.nickname, deptId: s.deptId, postIds: [], sex: s.sex === '1' ? 1 : 2,
-        mobile: '', email: '', avatar: '', status: 0, remark: '学生',
+        mobile: '', email: '', avatar: '', status: 0, remark: '学生', userType: '1', roleIds: [],
       })),
     ],
   };

@@ -79,6 +79,13 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
     return opened
   }
 
+  /** Clicks a row's action: a link, or an entry of the row's " 更多" drop-down when the row says so. */
+  async function clickRowAction(row, page, tableRow, name) {
+    if (!row.rowMenu?.includes(name)) return rowAction(tableRow, name).click()
+    await rowAction(tableRow, 'more').click()
+    await page.locator(`.el-dropdown-menu:visible [data-action="${name}"]`).click()
+  }
+
   /** Lists only `record` by the row's find filter. */
   async function showOnly(row, page, lines, record) {
     const { field, text } = row.findFilter(record)
@@ -180,7 +187,7 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
           await showOnly(row, page, lines, record)
           const { text } = row.findFilter(record)
           const before = logMark(suite.room)
-          await rowAction(rowWith(page, text), 'delete').click()
+          await clickRowAction(row, page, rowWith(page, text), 'delete')
           const box = await confirmBox(page)
           assert.equal(box.title, '系统提示')
           assert.equal(box.text, '是否删除所选中数据？')
@@ -191,7 +198,7 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
           await waitForLoaded(page, lines)
 
           const mark = logMark(suite.room)
-          await rowAction(rowWith(page, text), 'delete').click()
+          await clickRowAction(row, page, rowWith(page, text), 'delete')
           await (await confirmBox(page)).press('确定')
           const deleted = await nextRequest(suite.room, 'DELETE', deletePath, mark)
           if (!row.paths?.delete) assert.equal(deleted.query.get('id'), String(record.id))

@@ -50,6 +50,8 @@ export interface FieldSpec {
   width?: string
   /** Form fields only: disabled while editing an existing record (codes fixed once created). */
   fixedOnUpdate?: boolean
+  /** Form fields only: shown only while creating a record (an account's first password). */
+  createOnly?: boolean
   /** Further props handed to the widget as they are (min, max, rows, maxlength, …). */
   props?: Record<string, unknown>
   /** Search fields only: the value the filter starts with and returns to on reset. */
@@ -99,6 +101,10 @@ export interface StatusSwitchVariant {
   field?: string
   /** The field naming the record in the confirm box; "name" when not given. */
   nameField?: string
+  /** Own text of the confirm box from the action word ("启用"/"停用") and the record's name. */
+  confirmText?: (action: string, name: string) => string
+  /** Disable the switch for users without the update right. */
+  disabledWithoutUpdate?: boolean
 }
 
 export interface DetailVariant {
@@ -137,6 +143,8 @@ export interface CrudListDescriptor<Row = Record<string, unknown>> {
   filters: FieldSpec[]
   /** Fixed query fields sent with every page call (e.g. a type the page is opened for). */
   fixedQuery?: Record<string, unknown>
+  /** Query fields that reset leaves as they are (set by the page, such as the chosen department). */
+  keepOnReset?: string[]
   columns: ColumnSpec<Row>[]
   actions?: RowActions
   /** Show " 导出 " (export permission); the API must offer `export`. */

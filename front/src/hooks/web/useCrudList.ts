@@ -104,6 +104,7 @@ export function useCrudList<RowType extends object>(
   /** Every filter back to its initial value (date ranges included), then page 1. */
   function resetQuery(): Promise<void> {
     const initial = initialQuery(generic, options.parentId?.value)
+    for (const key of descriptor.keepOnReset ?? []) initial[key] = queryParams[key]
     for (const key of Object.keys(queryParams)) {
       if (!(key in initial)) Reflect.deleteProperty(queryParams, key)
     }
@@ -190,7 +191,8 @@ export function useCrudList<RowType extends object>(
     const text = next === EnableStatus.ENABLE ? '启用' : '停用'
     try {
       if (!api.updateStatus) throw new Error(`${descriptor.name}: the switch needs the update-status call`)
-      await message.confirm(`确认要"${text}""${String((row as Row)[nameField] ?? '')}"吗？`)
+      const name = String((row as Row)[nameField] ?? '')
+      await message.confirm(descriptor.statusSwitch?.confirmText?.(text, name) ?? `确认要"${text}""${name}"吗？`)
       await api.updateStatus((row as Row)[rowKey] as Id, next)
       message.success(`${text}成功`)
       ;(row as Row)[statusField] = next
