@@ -126,7 +126,7 @@ export const WAREHOUSE_TABLE: TableDescriptor = {
   noun: '仓库',
   exportName: '仓库',
   fields: [
-    { name: 'name', label: '仓库名称', type: 'text', required: '仓库名称不能为空' },
+    { name: 'name', label: '仓库名称', type: 'text', required: '仓库名称不能为空', unique: '已经存在该名字的仓库' },
     { name: 'address', label: '仓库地址', type: 'text' },
     status('开启状态不能为空'),
     { name: 'warehousePrice', label: '仓储费', type: 'number' },
@@ -155,7 +155,7 @@ export const ACCOUNT_TABLE: TableDescriptor = {
   noun: '结算账户',
   exportName: 'ERP 结算账户',
   fields: [
-    { name: 'name', label: '名称', type: 'text', required: '名称不能为空' },
+    { name: 'name', label: '名称', type: 'text', required: '名称不能为空', unique: '已经存在该名字的结算账户' },
     { name: 'no', label: '编码', type: 'text' },
     { name: 'remark', label: '备注', type: 'text' },
     status('开启状态不能为空'),
@@ -177,8 +177,8 @@ export const ACCOUNT_TABLE: TableDescriptor = {
   ],
 };
 
-const partnerFields = (nameRule: string): FieldSpec[] => [
-  { name: 'name', label: '名称', type: 'text', required: nameRule },
+const partnerFields = (nameRule: string, taken: string): FieldSpec[] => [
+  { name: 'name', label: '名称', type: 'text', required: nameRule, unique: taken },
   { name: 'contact', label: '联系人', type: 'text' },
   { name: 'mobile', label: '手机号码', type: 'text' },
   { name: 'telephone', label: '联系电话', type: 'text' },
@@ -211,7 +211,7 @@ export const SUPPLIER_TABLE: TableDescriptor = {
   prefix: '/erp/supplier',
   noun: '供应商',
   exportName: 'ERP 供应商',
-  fields: partnerFields('名称不能为空'),
+  fields: partnerFields('名称不能为空', '已经存在该名字的供应商'),
   filters: partnerFilters,
   actions: CRUD,
   rows: () => partners([['联想（北京）教育装备有限公司', '刘志强'], ['华为技术服务中心', '孙海燕'], ['京东企业购', '周敏'], ['星河办公用品批发部', '吴芳']]),
@@ -221,7 +221,7 @@ export const CUSTOMER_TABLE: TableDescriptor = {
   prefix: '/erp/customer',
   noun: '客户',
   exportName: '客户',
-  fields: partnerFields('客户名称不能为空'),
+  fields: partnerFields('客户名称不能为空', '已经存在该名字的客户'),
   filters: partnerFilters,
   actions: CRUD,
   rows: () => partners([['信息工程系实训室', '陈老师'], ['星河职校继续教育学院', '黄伟'], ['城南社区学院', '郑丽'], ['青禾科技培训中心', '冯涛']]),
