@@ -45,7 +45,6 @@ export const SYSTEM_ACCESS_ROWS = [
       duplicate: { field: 'type', text: 'common_status', message: '已经存在该类型的字典' },
     },
     limitedAccount: CONSOLE_LIMITED,
-    seedCount: 10,
   },
   {
     name: 'SystemDictData',

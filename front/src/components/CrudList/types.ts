@@ -151,6 +151,8 @@ export interface CrudListDescriptor<Row = Record<string, unknown>> {
   exportable?: boolean
   /** Row key of the table; "id" when not given. */
   rowKey?: string
+  /** Width of the "操作" column, for pages with many row links; it grows with the table when not given. */
+  actionsWidth?: number | string
   tree?: TreeVariant
   statusSwitch?: StatusSwitchVariant
   /** Selection column and " 批量删除 " (delete permission); the API must offer `deleteList`. */

@@ -20,7 +20,7 @@ export const deptList: CrudListDescriptor<DeptVO> = {
     { field: 'status', label: '部门状态', kind: 'dictSelect', dictType: DICT_TYPE.COMMON_STATUS, placeholder: '请选择部门状态' },
   ],
   columns: [
-    { field: 'name', label: '部门名称' },
+    { field: 'name', label: '部门名称', minWidth: 220 },
     { field: 'leaderUserId', label: '负责人' },
     { field: 'sort', label: '排序' },
     { field: 'status', label: '状态', kind: 'dict', dictType: DICT_TYPE.COMMON_STATUS },

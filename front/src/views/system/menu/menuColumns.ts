@@ -66,7 +66,7 @@ export function menuColumns(handlers: MenuRowHandlers): Column<MenuRow>[] {
       fixed: TableV2FixedDir.RIGHT,
       cellRenderer: ({ rowData }) => {
         const row = rowData as MenuRow
-        return h('div', { class: 'menu-actions' }, [
+        return h('div', { class: 'menu-actions', 'data-menu-actions': String(row.id) }, [
           handlers.can('update') ? link('修改', 'edit', 'primary', () => handlers.edit(row)) : null,
           handlers.can('create') ? link('新增', 'create-child', 'primary', () => handlers.addChild(row)) : null,
           handlers.can('delete') ? link('删除', 'delete', 'danger', () => handlers.remove(row)) : null,

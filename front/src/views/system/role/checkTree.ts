@@ -63,3 +63,5 @@ export function useCheckTree() {
 
   return { bindTree, options, strictly, setEntries, setStoredKeys, checkAll, expandAll, checkedKeys }
 }
+
+export type CheckTree = ReturnType<typeof useCheckTree>

@@ -27,6 +27,7 @@ export const roleList: CrudListDescriptor<RoleVO> = {
     { field: 'createTime', label: '创建时间', kind: 'date' },
   ],
   exportable: true,
+  actionsWidth: 300,
 }
 
 export const roleForm: CrudFormDescriptor<RoleVO> = {
