@@ -19,7 +19,9 @@
 //                           fill(tag) (field → text typed into a text field), editField (a text
 //                           field the edit test changes), duplicate {field, text, message}: a value
 //                           the server refuses as taken, with its message
-//   limitedAccount          an account without create/update/delete/export rights on the page
+//                           editOnly: the dialog only edits (no 新增): only the edit test runs
+//   limitedAccount          an account without create/update/delete/export rights on the page (that
+//                           may open it); leave out when no such account exists
 //   rowMenu                 row actions (e.g. ['delete']) offered in the row's " 更多" drop-down
 //                           (data-action "more") instead of as links
 //   statusSwitch            {field}: rows have a status switch (update-status)
@@ -31,6 +33,7 @@
 //                           makes a sample through the API when there is no <prefix>/create;
 //                           resolves with the record and its `id`
 //   fixedQuery              fields every page call carries (field → text); reset keeps them
+//   deletable               false when the page has no delete link
 //   seedCount               samples made before the row's tests (enough rows for three pages);
 //                           only for rows that run the kit-wide checks (below)
 //   probe                   true: the row also runs the checks the kit performs alike for every

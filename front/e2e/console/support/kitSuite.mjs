@@ -180,7 +180,7 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
         }
       })
 
-      if (row.findFilter) test('delete asks first; cancel sends nothing, confirm deletes by id and reloads', async () => {
+      if (row.findFilter && row.deletable !== false) test('delete asks first; cancel sends nothing, confirm deletes by id and reloads', async () => {
         const record = await createSample(row)
         const { context, page, lines } = await openList(row)
         try {
@@ -282,7 +282,7 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
         }
       })
 
-      if (row.form) test('the form checks its rules, saves, reports, closes and reloads; a refused save keeps it open', async () => {
+      if (row.form && !row.form.editOnly) test('the form checks its rules, saves, reports, closes and reloads; a refused save keeps it open', async () => {
         const { context, page, lines } = await openList(row)
         try {
           await action(page, 'create').click()
@@ -378,7 +378,7 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
         }
       })
 
-      test('a user without the rights sees no create, export, edit or delete buttons', async () => {
+      if (row.limitedAccount) test('a user without the rights sees no create, export, edit or delete buttons', async () => {
         const { context, page } = await openList(row, { account: row.limitedAccount })
         try {
           await tableRows(page).first().waitFor({ timeout: PAGE_WAIT_MS })

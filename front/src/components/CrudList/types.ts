@@ -56,6 +56,8 @@ export interface FieldSpec {
   props?: Record<string, unknown>
   /** Search fields only: the value the filter starts with and returns to on reset. */
   initial?: unknown
+  /** Form fields only: a question-mark icon after the label whose tooltip says this. */
+  tooltip?: string
   /** Form fields only: shown (and so validated) only while this holds for the record being edited. */
   shownWhen?: (formData: Record<string, unknown>) => boolean
 }
@@ -79,8 +81,11 @@ export interface ColumnSpec<Row = Record<string, unknown>> {
 
 /** The row actions of the "操作" column; each is shown with its permission only. */
 export interface RowActions {
-  /** Label of the toolbar's create button; " 新增" when not given. */
-  create?: string
+  /**
+   * Label of the toolbar's create button (" 新增" when not given); false: no button although the page
+   * has a form dialog (records that are only edited).
+   */
+  create?: string | false
   /** Label of the edit link; " 编辑 " when not given, false for none. */
   edit?: string | false
   /** Label of the delete link; " 删除 " when not given, false for none. */
@@ -160,6 +165,13 @@ export interface CrudListDescriptor<Row = Record<string, unknown>> {
   detail?: DetailVariant
   /** A list inside a parent record's page, filtered by the parent's id. */
   embedded?: EmbeddedVariant
+  /**
+   * The page sets part of the query itself before the first load (e.g. an account selector that
+   * loads by its change): no load when the page opens.
+   */
+  loadOnMount?: boolean
+  /** Query fields that reset leaves as they are (set by the page, such as the chosen account). */
+  keepOnReset?: string[]
 }
 
 /** The calls a form dialog needs. */
@@ -172,6 +184,8 @@ export interface CrudFormDescriptor<Form extends object = Record<string, unknown
   width?: string | number
   /** Label width of the form; "80px" when not given. */
   labelWidth?: string
+  /** Own dialog titles; "新增" and "编辑" when not given. */
+  titles?: Partial<Record<FormType, string>>
   /** A fresh initial record (called on every opening). */
   initial: () => Form
   fields: FieldSpec[]

@@ -41,7 +41,7 @@ export function useCrudForm<Form extends object>(
 
   async function open(type: FormType, id?: Id, ...extra: unknown[]): Promise<void> {
     dialogVisible.value = true
-    dialogTitle.value = t(`action.${type}`)
+    dialogTitle.value = descriptor.titles?.[type] ?? t(`action.${type}`)
     formType.value = type
     resetForm()
     if (id !== undefined && id !== null) {
