@@ -102,7 +102,7 @@ async function main() {
     const rows = [
       ['files loaded to render /login', String(figures.login.files), kib(figures.login.compressedBytes), kib(figures.login.bytes)],
       ['the whole store', String(figures.store.files), kib(figures.store.compressedBytes), kib(figures.store.bytes)],
-      ['admin console only (src/layout)', String(figures.console.files), kib(figures.console.compressedBytes), ''],
+      ['admin console only (its frame and pages)', String(figures.console.files), kib(figures.console.compressedBytes), ''],
       ['executable (as built / stripped)', '', '', `${kib(executable.bytes)} / ${kib(executable.strippedBytes)}`],
     ];
     process.stdout.write('\nPayload of the sign-in window\n\n');
