@@ -168,7 +168,9 @@ test('permission info of console accounts: rights, roles and a menu tree naming 
   const info = await admin.data<{ permissions: string[]; roles: string[]; user: { id: number; nickname: string }; menus: Menu[] }>('GET', '/system/auth/get-permission-info');
   assert.deepEqual([info.permissions, info.roles, info.user.id], [['*:*:*'], ['super_admin'], 1]);
   const pages = info.menus.flatMap((m) => (m.children ?? []).map((c) => [`${m.path}/${c.path}`, c.component, c.componentName]));
-  assert.deepEqual(pages, [
+  // The console areas add pages of their own (areas/); these are the kit's and exam administration's.
+  const kitPages = new Set(['/system/post', '/dashboard', '/sign-in', '/exception', '/report', '/task', '/paper']);
+  assert.deepEqual(pages.filter(([path]) => [...kitPages].some((prefix) => String(path).startsWith(`${prefix}/`) || path === prefix)), [
     ['/system/post', 'system/post/index', 'SystemPost'],
     ['/dashboard/workplace', 'Home/Index', 'Home'],
     ['/dashboard/analysis', 'Home/Index2', 'Home2'],

@@ -46,8 +46,8 @@ export const CONSOLE_ACCOUNTS: readonly ConsoleAccount[] = [
     id: 3, tenantId: 1, username: 'viewer', password: 'viewer123', nickname: '只读用户', deptId: 101, postIds: [12],
     sex: 1, mobile: '13800000003', email: 'viewer@xinghe.edu.cn', roles: [VIEWER],
     permissions: ['system:post:query', 'exam:task:query', 'exam:question:query',
-      // Roles, menus, departments and dictionaries, read-only.
-      'system:role:query', 'system:menu:query', 'system:dept:query', 'system:dict:query',
+      // Roles, menus and dictionaries, read-only.
+      'system:role:query', 'system:menu:query', 'system:dict:query',
       // The AI lists, read-only.
       'ai:api-key:query', 'ai:model:query', 'ai:chat-role:query', 'ai:tool:query', 'ai:workflow:query', 'ai:knowledge:query',
       'ai:chat-conversation:query', 'ai:chat-message:query', 'ai:image:query', 'ai:music:query', 'ai:write:query', 'ai:mind-map:query',
