@@ -184,7 +184,7 @@ test('the exam list offers four template parts', async () => {
   }
 })
 
-test('batch delete: hidden without the delete right; asks first, cancel sends nothing, confirm sends one request with the ids', async () => {
+test('batch delete: hidden without the delete right; disabled with nothing selected; asks first, cancel sends nothing, confirm sends one request with the ids', async () => {
   const tag = uniqueTag()
   const made = await makeTasks('1', [`批删甲${tag}`, `批删乙${tag}`, `批删丙${tag}`])
   const limited = await openTasks('/task/exam', { account: CONSOLE_LIMITED })
@@ -199,6 +199,7 @@ test('batch delete: hidden without the delete right; asks first, cancel sends no
   const { context, page, lines } = await openTasks('/task/exam')
   try {
     await searchName(page, lines, `批删`)
+    assert.equal(await action(page, 'delete-batch').isDisabled(), true, 'nothing selected')
     for (const row of made) await rowWith(page, row.taskName).locator('.el-checkbox').click()
     const before = logMark(suite.room)
     await action(page, 'delete-batch').click()

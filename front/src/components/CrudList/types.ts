@@ -133,6 +133,14 @@ export interface EmbeddedVariant {
 export type ListApi<Row> = Pick<CrudApi<Row>, 'delete'> &
   Partial<Pick<CrudApi<Row>, 'page' | 'list' | 'get' | 'deleteList' | 'updateStatus' | 'export'>>
 
+/** How " 批量删除 " answers while no row is selected. */
+export interface BatchDeleteVariant {
+  /** Disabled while no row is selected. */
+  disabledWhileEmpty?: boolean
+  /** Error toast when clicked with nothing selected; the warning common.delNoData when not given. */
+  emptyError?: string
+}
+
 /**
  * A list page: a search bar of `filters`, a table of `columns` with edit and delete links, a pager,
  * and the variants it turns on.
@@ -161,7 +169,7 @@ export interface CrudListDescriptor<Row = Record<string, unknown>> {
   tree?: TreeVariant
   statusSwitch?: StatusSwitchVariant
   /** Selection column and " 批量删除 " (delete permission); the API must offer `deleteList`. */
-  batchDelete?: boolean
+  batchDelete?: boolean | BatchDeleteVariant
   detail?: DetailVariant
   /** A list inside a parent record's page, filtered by the parent's id. */
   embedded?: EmbeddedVariant

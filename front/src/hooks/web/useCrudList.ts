@@ -136,7 +136,9 @@ export function useCrudList<RowType extends object>(
   /** Deletes the selected rows in one call; with none selected, says so and sends nothing. */
   async function handleDeleteBatch(): Promise<void> {
     if (selection.value.length === 0) {
-      message.warning(t('common.delNoData'))
+      const emptyError = typeof descriptor.batchDelete === 'object' ? descriptor.batchDelete.emptyError : undefined
+      if (emptyError) message.error(emptyError)
+      else message.warning(t('common.delNoData'))
       return
     }
     try {

@@ -167,6 +167,23 @@ describe('batch delete', () => {
     expect(fake.deleteList).toHaveBeenCalledWith([1, 3])
     expect(fake.page).toHaveBeenCalledTimes(2)
   })
+
+  it('may be disabled while nothing is selected, and may say so with its own error', async () => {
+    const fake = api()
+    const error = vi.spyOn(ElMessage, 'error')
+    const disabled = await mountPage(descriptorOf(fake, { batchDelete: { disabledWhileEmpty: true } }))
+    const button = () => disabled.find('[data-action="delete-batch"]')
+    expect(button().attributes('disabled')).toBeDefined()
+    await disabled.findAll('.el-table__body .el-checkbox__original')[0]?.setValue(true)
+    await flushPromises()
+    expect(button().attributes('disabled')).toBeUndefined()
+
+    const own = await mountPage(descriptorOf(fake, { batchDelete: { emptyError: '请至少选择一条数据' } }))
+    await own.find('[data-action="delete-batch"]').trigger('click')
+    await flushPromises()
+    expect(error).toHaveBeenCalledWith('请至少选择一条数据')
+    expect(fake.deleteList).not.toHaveBeenCalled()
+  })
 })
 
 describe('detail dialog', () => {

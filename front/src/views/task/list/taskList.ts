@@ -40,7 +40,7 @@ export function taskListDescriptor(variant: TaskVariant): CrudListDescriptor<Tas
         : { field: 'status', label: '启用状态', kind: 'dict', dictType: DICT_TYPE.SYS_STATUS },
       { field: 'createTime', label: '创建时间', kind: 'date' },
     ],
-    batchDelete: true,
+    batchDelete: { disabledWhileEmpty: true, emptyError: '请至少选择一条数据' },
     // " 编辑 " opens the task wizard with the row: the page puts it in the actions.
     actions: { edit: false },
   }
