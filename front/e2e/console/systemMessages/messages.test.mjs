@@ -62,6 +62,21 @@ test('a notice is pushed by id after a question, and the list is not reloaded', 
   }
 })
 
+test('a notice whose editor holds only an empty paragraph is not saved', async () => {
+  const { context, page } = await openList('/system/notice', '/system/notice/page')
+  try {
+    await action(page, 'create').click()
+    const dialog = formDialog(page)
+    await dialog.locator('.w-e-text-container').waitFor({ timeout: PAGE_WAIT_MS })
+    const mark = logMark(suite.room)
+    await dialog.locator('[data-action="submit"]').click()
+    await dialog.locator('.el-form-item__error', { hasText: '公告内容不能为空' }).waitFor({ timeout: PAGE_WAIT_MS })
+    assert.deepEqual(requestsTo(suite.room, 'POST', '/system/notice/create', mark), [])
+  } finally {
+    await context.close()
+  }
+})
+
 test('my messages: read rows cannot be checked, checks survive paging and are read in one request', async () => {
   const PAGE = '/system/notify-message/my-page'
   const { context, page, lines } = await openList('/user/notify-message', PAGE)
