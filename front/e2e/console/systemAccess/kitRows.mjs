@@ -1,7 +1,8 @@
-// Kit-suite rows of roles and dictionaries (field meanings: ../kitRows.mjs). Departments and
-// menus are tree tables without paging; their own suites cover them.
+// Kit-suite rows of roles, departments and dictionaries (field meanings: ../kitRows.mjs). The
+// department form picks its parent in a tree, which the kit's form test cannot fill, and the menu
+// page is a virtualised tree table: access.test.mjs covers both.
 
-import { CONSOLE_LIMITED } from '../support/consoleSession.mjs'
+import { CONSOLE_LIMITED, CONSOLE_TEACHER } from '../support/consoleSession.mjs'
 
 export const SYSTEM_ACCESS_ROWS = [
   {
@@ -24,6 +25,21 @@ export const SYSTEM_ACCESS_ROWS = [
       duplicate: { field: 'code', text: 'teacher', message: '已经存在该标识的角色' },
     },
     limitedAccount: CONSOLE_LIMITED,
+  },
+  {
+    name: 'SystemDept',
+    route: '/system/dept',
+    prefix: '/system/dept',
+    paths: { page: '/system/dept/list' },
+    pageSize: 100,
+    textFilters: { name: '教研室' },
+    dictFilters: { status: { label: '开启', value: '0' } },
+    dateRangeFilters: [],
+    sample: (tag) => ({ name: `测试部门${tag}`, parentId: 100, sort: 9, status: 0, phone: '', email: '' }),
+    findFilter: (record) => ({ field: 'name', text: record.name }),
+    noMatch: { field: 'name', text: '没有这个部门' },
+    // The teacher may look at departments only.
+    limitedAccount: CONSOLE_TEACHER,
   },
   {
     name: 'SystemDictType',
