@@ -11,6 +11,15 @@ export function productRoutes(state: ServerState): Route[] {
   const categoryName = (id: unknown) => (id === undefined || id === null || id === '' ? null : state.console.table('/iot/product-category')?.find((c) => c.id === Number(id))?.name ?? null);
   return [
     {
+      // Every product, published or not: the status of a product is not an on/off switch.
+      method: 'GET',
+      path: `${API_PREFIX}/iot/product/simple-list`,
+      handler: (ctx) => {
+        identify(state, ctx);
+        return ok(products().all().sort((a, b) => a.id - b.id).map((p) => ({ id: p.id, name: p.name, productKey: p.productKey, deviceType: p.deviceType })));
+      },
+    },
+    {
       method: 'POST',
       path: `${API_PREFIX}/iot/product/create`,
       handler: (ctx) => {
