@@ -5,14 +5,20 @@ const AI = 25000;
 /** The AI workbench's menu: its pages, their settings, knowledge bases and the management lists. */
 export const AI_MENUS: ConsoleMenu[] = [
   group(AI, 'AI 大模型', '/ai', 'ep:magic-stick', [
+    page(25001, AI, 'AI 对话', 'chat', 'ai/chat/index/index', 'AiChat', 'ep:chat-dot-round'),
     page(25010, AI, 'API 密钥', 'api-key', 'ai/model/apiKey/index', 'AiApiKey', 'ep:key', 'ai:api-key:query'),
     page(25011, AI, '模型配置', 'model', 'ai/model/model/index', 'AiModel', 'ep:cpu', 'ai:model:query'),
     page(25012, AI, '聊天角色', 'chat-role', 'ai/model/chatRole/index', 'AiChatRole', 'ep:avatar', 'ai:chat-role:query'),
     page(25013, AI, '工具管理', 'tool', 'ai/model/tool/index', 'AiTool', 'ep:tools', 'ai:tool:query'),
     page(25014, AI, '工作流', 'workflow', 'ai/workflow/index', 'AiWorkflow', 'ep:share', 'ai:workflow:query'),
+    hiddenPage(25015, AI, '创建流程', 'workflow/create', 'ai/workflow/form/index', 'AiWorkflowCreate', 'ai:workflow:create'),
+    hiddenPage(25016, AI, '修改流程', 'workflow/:type/:id', 'ai/workflow/form/index', 'AiWorkflowUpdate', 'ai:workflow:update'),
     page(25020, AI, '知识库', 'knowledge', 'ai/knowledge/knowledge/index', 'AiKnowledge', 'ep:reading', 'ai:knowledge:query'),
     hiddenPage(25021, AI, '知识库文档', 'knowledge/document', 'ai/knowledge/document/index', 'AiKnowledgeDocument', 'ai:knowledge:query'),
     hiddenPage(25022, AI, '知识库分段', 'knowledge/segment', 'ai/knowledge/segment/index', 'AiKnowledgeSegment', 'ai:knowledge:query'),
+    hiddenPage(25023, AI, '创建知识库文档', 'knowledge/document/create', 'ai/knowledge/document/form/index', 'AiKnowledgeDocumentCreate', 'ai:knowledge:create'),
+    hiddenPage(25024, AI, '编辑知识库文档', 'knowledge/document/update', 'ai/knowledge/document/form/index', 'AiKnowledgeDocumentUpdate', 'ai:knowledge:update'),
+    hiddenPage(25025, AI, '知识库召回测试', 'knowledge/retrieval', 'ai/knowledge/knowledge/retrieval/index', 'AiKnowledgeRetrieval', 'ai:knowledge:query'),
     page(25030, AI, '对话管理', 'chat-manager', 'ai/chat/manager/index', 'AiChatManager', 'ep:chat-line-square', 'ai:chat-conversation:query'),
     page(25031, AI, '绘画管理', 'image-manager', 'ai/image/manager/index', 'AiImageManager', 'ep:picture', 'ai:image:query'),
     page(25032, AI, '音乐管理', 'music-manager', 'ai/music/manager/index', 'AiMusicManager', 'ep:headset', 'ai:music:query'),
