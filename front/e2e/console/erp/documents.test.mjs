@@ -201,17 +201,17 @@ test('a payment takes rows from both pick lists; changing the supplier drops the
     await picker.locator('.el-table__row').first().locator('.el-checkbox').click()
     await shoot(page, 'erp-payment-pick-list')
     await page.locator('.console-dialog:visible [data-action="pick-confirm"]').last().click()
-    await dialog.locator('[data-cell="now"]').first().waitFor({ timeout: PAGE_WAIT_MS })
+    await dialog.locator('.erp-settle-table .el-table__body tr.el-table__row').first().waitFor({ timeout: PAGE_WAIT_MS })
 
     // No returns to refund yet: the second pick list opens and adds nothing.
     await dialog.locator('[data-action="add-purchaseReturn"]').click()
     picker = page.locator('[data-pick-list]:visible')
     await picker.waitFor({ timeout: PAGE_WAIT_MS })
     await page.locator('.console-dialog:visible [data-action="pick-confirm"]').last().click()
-    assert.equal(await dialog.locator('[data-cell="now"]').count(), 1)
+    assert.equal(await dialog.locator('.erp-settle-table .el-table__body tr.el-table__row').count(), 1)
 
     await choose(page, dialog.locator('[data-field="supplierId"]'), '华为技术服务中心')
-    await dialog.locator('[data-cell="now"]').first().waitFor({ state: 'detached', timeout: PAGE_WAIT_MS })
+    await dialog.locator('.erp-settle-table .el-table__body tr.el-table__row').first().waitFor({ state: 'detached', timeout: PAGE_WAIT_MS })
 
     await page.locator('.console-dialog [data-field="paymentTime"] input').fill('2026-12-02')
     await page.keyboard.press('Enter')

@@ -34,7 +34,7 @@ test('the default switch asks first, stays on cancel and on a refused change, an
     assert.equal(await isOn(toggle), false)
     assert.deepEqual(requestsTo(suite.room, 'PUT', UPDATE, before), [])
 
-    failNext(suite.room, 'PUT', UPDATE, { code: 500, msg: '仓库正在盘点' })
+    failNext(suite.room, 'PUT', UPDATE, { code: 1002, msg: '仓库正在盘点' })
     await toggle.click()
     await (await confirmBox(page)).press('确定')
     await page.locator('.el-message, .el-notification', { hasText: '仓库正在盘点' }).first().waitFor({ timeout: PAGE_WAIT_MS })

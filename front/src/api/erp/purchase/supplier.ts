@@ -1,22 +1,7 @@
 import { crudApi } from '@/api/crud'
+import type { ErpPartnerVO } from '@/api/erp/partner'
 
-export interface ErpSupplierVO {
-  id?: number
-  name: string
-  contact?: string
-  mobile?: string
-  telephone?: string
-  email?: string
-  fax?: string
-  remark?: string
-  status: number
-  sort?: number
-  taxNo?: string
-  taxPercent?: number
-  bankName?: string
-  bankAccount?: string
-  bankAddress?: string
-}
+export type ErpSupplierVO = ErpPartnerVO
 
 export const SupplierApi = crudApi<ErpSupplierVO>('/erp/supplier')
 

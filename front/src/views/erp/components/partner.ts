@@ -1,12 +1,12 @@
 // Suppliers and customers: the same list and form with their own endpoints and texts.
 
 import type { CrudApi } from '@/api/crud'
-import type { ErpSupplierVO } from '@/api/erp/purchase/supplier'
+import type { ErpPartnerVO } from '@/api/erp/partner'
 import type { CrudFormDescriptor, CrudListDescriptor } from '@/components/CrudList/types'
 import { EnableStatus } from '@/utils/constants'
 import { DICT_TYPE } from '@/utils/dict'
 
-type Partner = ErpSupplierVO
+type Partner = ErpPartnerVO
 
 interface PartnerTexts {
   api: CrudApi<Partner>
