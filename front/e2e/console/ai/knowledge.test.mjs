@@ -18,14 +18,13 @@ test('the wizard uploads, previews the split, creates the documents and shows 3 
     ])
     await page.locator('.el-message', { hasText: '不支持的文件类型！' }).first().waitFor({ timeout: PAGE_WAIT_MS })
 
-    let mark = logMark(suite.room)
     await page.locator('[data-step="upload"] input[type="file"]').setInputFiles([
       { name: '子网划分.MD', mimeType: 'text/markdown', buffer: Buffer.from('# 子网划分\n\n子网掩码……') },
     ])
-    await nextRequest(suite.room, 'POST', '/infra/file/upload', mark)
+    // Listed once the upload has answered with the file's address.
     await page.locator('[data-file="子网划分.MD"]').waitFor({ timeout: PAGE_WAIT_MS })
 
-    mark = logMark(suite.room)
+    let mark = logMark(suite.room)
     await page.locator('[data-action="next"]').click()
     const split = await nextRequest(suite.room, 'GET', '/ai/knowledge/segment/split', mark)
     assert.equal(split.query.get('segmentMaxTokens'), '500')
