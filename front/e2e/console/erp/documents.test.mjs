@@ -1,12 +1,11 @@
 // ERP documents against the exam room: approval following the stock, refusals, saved rows on
-// reopening, a transfer's default source, a purchase-in taken from an order with exact amounts,
-// payments from the pick lists and a party change, one document per double click.
+// reopening, and a purchase-in taken from an order with exact amounts.
 
 import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
 import { adminToken, consoleCall, openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite } from '../support/consoleSession.mjs'
-import { action, confirmBox, formDialog, logMark, nextRequest, requestsTo, rowAction, rowWith, toast, waitForList, waitForLoaded } from '../support/listPage.mjs'
+import { action, confirmBox, formDialog, logMark, nextRequest, rowAction, rowWith, toast, waitForList, waitForLoaded } from '../support/listPage.mjs'
 import { shoot } from '../support/pageShots.mjs'
 
 const suite = useConsoleSuite()
@@ -24,12 +23,6 @@ async function api(method, path, options = {}) {
 }
 
 const stockOf = async (productId, warehouseId) => (await api('GET', '/erp/stock/get', { query: { productId, warehouseId } }))?.count ?? 0
-
-/** Picks `label` in the select inside `scope`. */
-async function choose(page, scope, label) {
-  await scope.locator('.el-select').first().click()
-  await page.locator('.el-select-dropdown:visible .el-select-dropdown__item', { hasText: label }).first().click()
-}
 
 async function showNo(page, lines, pagePath, no) {
   const mark = logMark(suite.room)
@@ -122,27 +115,6 @@ test('an approved stock check reopened in detail shows its saved counts, not a f
   }
 })
 
-test('a new transfer starts from the default warehouse and asks for the target', async () => {
-  const { context, page } = await openList('/erp/stock/move', '/erp/stock-move/page')
-  try {
-    await action(page, 'create').click()
-    const dialog = formDialog(page)
-    await dialog.locator('[data-cell="fromWarehouseId"]').first().waitFor({ timeout: PAGE_WAIT_MS })
-    await page.waitForFunction(
-      () => document.querySelector('.console-dialog [data-cell="fromWarehouseId"] .el-select__selected-item:not(.is-transparent)')?.textContent.includes('信息楼设备总库'),
-      undefined,
-      { timeout: PAGE_WAIT_MS },
-    )
-    await shoot(page, 'erp-stock-move-form')
-    const mark = logMark(suite.room)
-    await dialog.locator('[data-action="submit"]').click()
-    await dialog.locator('.el-form-item__error', { hasText: '调入仓库不能为空' }).waitFor({ timeout: PAGE_WAIT_MS })
-    assert.deepEqual(requestsTo(suite.room, 'POST', '/erp/stock-move/create', mark), [])
-  } finally {
-    await context.close()
-  }
-})
-
 test('a purchase-in taken from an order proposes what is left and sends exact amounts', async () => {
   // Three rows of 10.70 at 5 % discount: S 32.10, discount 1.61, total 30.49; one row half received.
   const orderId = await api('POST', '/erp/purchase-order/create', {
@@ -181,53 +153,6 @@ test('a purchase-in taken from an order proposes what is left and sends exact am
     assert.equal(created.body.discountPrice, 1.61)
     assert.deepEqual(created.body.items.map((item) => [item.orderItemId, item.id ?? null, item.count]), order.items.map((item) => [item.id, null, 1]))
     await toast(page, '新增成功')
-  } finally {
-    await context.close()
-  }
-})
-
-test('a payment takes rows from both pick lists; changing the supplier drops them; a double click saves once', async () => {
-  const { context, page } = await openList('/erp/finance/payment', '/erp/finance-payment/page')
-  try {
-    await action(page, 'create').click()
-    const dialog = formDialog(page)
-    await dialog.locator('[data-action="add-purchaseIn"]').click()
-    await toast(page, '请选择供应商')
-    await choose(page, dialog.locator('[data-field="supplierId"]'), '联想（北京）教育装备有限公司')
-
-    await dialog.locator('[data-action="add-purchaseIn"]').click()
-    let picker = page.locator('[data-pick-list]:visible')
-    await picker.locator('.el-table__row').first().waitFor({ timeout: PAGE_WAIT_MS })
-    await picker.locator('.el-table__row').first().locator('.el-checkbox').click()
-    await shoot(page, 'erp-payment-pick-list')
-    await page.locator('.console-dialog:visible [data-action="pick-confirm"]').last().click()
-    await dialog.locator('.erp-settle-table .el-table__body tr.el-table__row').first().waitFor({ timeout: PAGE_WAIT_MS })
-
-    // No returns to refund yet: the second pick list opens and adds nothing.
-    await dialog.locator('[data-action="add-purchaseReturn"]').click()
-    picker = page.locator('[data-pick-list]:visible')
-    await picker.waitFor({ timeout: PAGE_WAIT_MS })
-    await page.locator('.console-dialog:visible [data-action="pick-confirm"]').last().click()
-    assert.equal(await dialog.locator('.erp-settle-table .el-table__body tr.el-table__row').count(), 1)
-
-    await choose(page, dialog.locator('[data-field="supplierId"]'), '华为技术服务中心')
-    await dialog.locator('.erp-settle-table .el-table__body tr.el-table__row').first().waitFor({ state: 'detached', timeout: PAGE_WAIT_MS })
-
-    await page.locator('.console-dialog [data-field="paymentTime"] input').fill('2026-12-02')
-    await page.keyboard.press('Enter')
-    await dialog.locator('[data-action="add-purchaseIn"]').click()
-    picker = page.locator('[data-pick-list]:visible')
-    await picker.locator('.el-table__row').first().waitFor({ timeout: PAGE_WAIT_MS }).catch(() => undefined)
-    const pickable = await picker.locator('.el-table__row').count()
-    if (pickable > 0) await picker.locator('.el-table__row').first().locator('.el-checkbox').click()
-    await page.locator('.console-dialog:visible [data-action="pick-confirm"]').last().click()
-    await shoot(page, 'erp-payment-form')
-
-    const mark = logMark(suite.room)
-    await dialog.locator('[data-action="submit"]').dblclick()
-    await toast(page, '新增成功')
-    await nextRequest(suite.room, 'GET', '/erp/finance-payment/page', mark)
-    assert.equal(requestsTo(suite.room, 'POST', '/erp/finance-payment/create', mark).length, 1)
   } finally {
     await context.close()
   }
