@@ -39,9 +39,9 @@ test('the wizard uploads, previews the split, creates the documents and shows 3 
     assert.match(polled.query.get('documentIds'), /^\d+$/)
     const bar = page.locator('[data-progress-file="子网划分.MD"] .el-progress__text')
     await bar.getByText('42%').waitFor({ timeout: PAGE_WAIT_MS })
-    // The next polls (3 s apart) bring it to 100 and enable 完成; polling then stops.
+    // The next polls (3 s apart) bring it to 100 (a success mark instead of the number) and enable 完成; polling then stops.
     await page.locator('[data-action="finish"]:not(.is-disabled)').waitFor({ timeout: PAGE_WAIT_MS })
-    await bar.getByText('100%').waitFor({ timeout: PAGE_WAIT_MS })
+    await page.locator('[data-progress-file="子网划分.MD"] .el-progress.is-success').waitFor({ timeout: PAGE_WAIT_MS })
     const polls = requestsTo(suite.room, 'GET', '/ai/knowledge/segment/get-process-list', created.seq).length
     await page.locator('[data-action="finish"]').click()
     await page.waitForURL(/\/ai\/knowledge\/document\?knowledgeId=2/, { timeout: PAGE_WAIT_MS })
