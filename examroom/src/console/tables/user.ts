@@ -19,6 +19,9 @@ const STAFF: Array<Omit<Row, 'id'> & { id: number }> = [
   })),
 ];
 
+/** Ids of the console accounts' roles in the role table. */
+const ROLE_IDS: Readonly<Record<string, number>> = { super_admin: 1, teacher: 2, viewer: 3, common: 4 };
+
 const USER_FIELDS: TableDescriptor['fields'] = [
   { name: 'username', label: '用户名称', type: 'text', required: '用户名称不能为空', unique: '用户账号已经存在' },
   { name: 'nickname', label: '用户昵称', type: 'text', required: '用户昵称不能为空' },
@@ -56,7 +59,8 @@ export function userTable(accounts: readonly ConsoleAccount[], students: readonl
     rows: () => [
       ...accounts.map((a) => ({
         id: a.id, username: a.username, nickname: a.nickname, deptId: a.deptId, postIds: [...a.postIds], sex: a.sex,
-        mobile: a.mobile, email: a.email, avatar: '', status: 0, remark: a.roles.map((r) => r.name).join(','), userType: '0', roleIds: [],
+        mobile: a.mobile, email: a.email, avatar: '', status: 0, remark: a.roles.map((r) => r.name).join(','), userType: '0',
+        roleIds: a.roles.map((r) => ROLE_IDS[r.code]).filter((id): id is number => id !== undefined),
       })),
       ...STAFF.map((s) => ({ ...s, avatar: '', remark: '', userType: '0', roleIds: [] })),
       ...students.map((s) => ({

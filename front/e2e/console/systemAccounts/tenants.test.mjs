@@ -4,20 +4,19 @@
 import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
-import { adminToken, consoleCall, openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite } from '../support/consoleSession.mjs'
+import { adminToken, consoleCall, PAGE_WAIT_MS, useConsoleSuite } from '../support/consoleSession.mjs'
 import {
   action,
-  filterInput,
   formDialog,
   logMark,
   nextRequest,
   notification,
   rowAction,
   rowWith,
-  waitForList,
-  waitForLoaded,
 } from '../support/listPage.mjs'
 import { shoot } from '../support/pageShots.mjs'
+
+import { listSteps } from './listSteps.mjs'
 
 const suite = useConsoleSuite()
 const PAGE = '/system/tenant/page'
@@ -42,22 +41,7 @@ async function makeTenant(website) {
   return { name, id }
 }
 
-async function openTenants() {
-  const mark = logMark(suite.room)
-  const opened = await openConsoleRoute(suite, '/system/tenant')
-  await nextRequest(suite.room, 'GET', PAGE, mark)
-  await waitForList(opened.page, opened.lines)
-  return opened
-}
-
-async function showOnly(page, lines, name) {
-  const mark = logMark(suite.room)
-  await filterInput(page, 'name').fill(name)
-  await action(page, 'search').click()
-  await nextRequest(suite.room, 'GET', PAGE, mark)
-  await waitForLoaded(page, lines)
-  await rowWith(page, name).first().waitFor({ timeout: PAGE_WAIT_MS })
-}
+const tenants = listSteps(suite, '/system/tenant', PAGE)
 
 test('the connection check sends the address as one encoded segment and keeps the answer with its time', async () => {
   const cases = [
@@ -66,10 +50,10 @@ test('the connection check sends the address as one encoded segment and keeps th
     { website: 'exam.njgc.edu.cn', segment: 'exam.njgc.edu.cn', answer: '弱', kind: 'warning' },
   ]
   for (const item of cases) item.tenant = await makeTenant(item.website)
-  const { context, page, lines } = await openTenants()
+  const { context, page, lines } = await tenants.open()
   try {
     for (const { website, segment, answer, kind, tenant } of cases) {
-      await showOnly(page, lines, tenant.name)
+      await tenants.showOnly(page, lines, 'name', tenant.name)
       const mark = logMark(suite.room)
       const sent = page.waitForRequest((request) => request.url().includes(CHECK), { timeout: PAGE_WAIT_MS })
       await rowAction(rowWith(page, tenant.name), 'website-check').click()
@@ -100,7 +84,7 @@ test('a late course reply of one school never fills the form of the next, and it
   const second = await consoleCall(suite.room, 'GET', '/system/tenant/get-id-by-specialty', { token, query: { id: 2 } })
   assert.notEqual(first.length, second.length)
 
-  const { context, page, lines } = await openTenants()
+  const { context, page, lines } = await tenants.open()
   try {
     let release
     const held = new Promise((resolve) => (release = resolve))
@@ -111,7 +95,7 @@ test('a late course reply of one school never fills the form of the next, and it
     const dialog = formDialog(page)
     const rows = dialog.locator('[data-course-table] .el-table__body tr')
 
-    await showOnly(page, lines, '星河职业学校')
+    await tenants.showOnly(page, lines, 'name', '星河职业学校')
     const asked = page.waitForRequest((request) => request.url().includes('get-id-by-specialty?id=1'), { timeout: PAGE_WAIT_MS })
     await rowAction(rowWith(page, '星河职业学校'), 'edit').click()
     await dialog.waitFor({ timeout: PAGE_WAIT_MS })
@@ -119,7 +103,7 @@ test('a late course reply of one school never fills the form of the next, and it
     await dialog.locator('[data-action="cancel"]').click()
     await dialog.waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
 
-    await showOnly(page, lines, 'Tollemar')
+    await tenants.showOnly(page, lines, 'name', 'Tollemar')
     let mark = logMark(suite.room)
     await rowAction(rowWith(page, 'Tollemar'), 'edit').click()
     await dialog.waitFor({ timeout: PAGE_WAIT_MS })
@@ -154,7 +138,7 @@ test('a late course reply of one school never fills the form of the next, and it
 })
 
 test('a new school shows its first account, starts with no course rows and saves an empty course row', async () => {
-  const { context, page, lines } = await openTenants()
+  const { context, page, lines } = await tenants.open()
   try {
     const dialog = formDialog(page)
     await action(page, 'create').click()
@@ -188,7 +172,7 @@ test('a new school shows its first account, starts with no course rows and saves
     await dialog.waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
 
     // Editing it hides the account fields and loads the saved (empty) course row.
-    await showOnly(page, lines, name)
+    await tenants.showOnly(page, lines, 'name', name)
     await rowAction(rowWith(page, name), 'edit').click()
     await dialog.locator('[data-course-table] .el-table__body tr').first().waitFor({ timeout: PAGE_WAIT_MS })
     assert.equal(await dialog.locator('[data-field="username"]').count(), 0)

@@ -11,7 +11,6 @@ import {
   adminToken,
   CONSOLE_TEACHER,
   consoleCall,
-  openConsoleRoute,
   PAGE_WAIT_MS,
   useConsoleSuite,
 } from '../support/consoleSession.mjs'
@@ -27,10 +26,11 @@ import {
   rowWith,
   tableRows,
   toast,
-  waitForList,
   waitForLoaded,
 } from '../support/listPage.mjs'
 import { shoot } from '../support/pageShots.mjs'
+
+import { listSteps } from './listSteps.mjs'
 
 const suite = useConsoleSuite()
 const PAGE = '/system/user/page'
@@ -49,22 +49,7 @@ async function makeUser() {
   return { ...record, id }
 }
 
-async function openUsers(options) {
-  const mark = logMark(suite.room)
-  const opened = await openConsoleRoute(suite, '/system/user', options)
-  await nextRequest(suite.room, 'GET', PAGE, mark)
-  await waitForList(opened.page, opened.lines)
-  return opened
-}
-
-async function showOnly(page, lines, username) {
-  const mark = logMark(suite.room)
-  await filterInput(page, 'username').fill(username)
-  await action(page, 'search').click()
-  await nextRequest(suite.room, 'GET', PAGE, mark)
-  await waitForLoaded(page, lines)
-  await rowWith(page, username).first().waitFor({ timeout: PAGE_WAIT_MS })
-}
+const users = listSteps(suite, '/system/user', PAGE)
 
 async function moreEntry(page, row, name) {
   await rowAction(row, 'more').click()
@@ -73,9 +58,9 @@ async function moreEntry(page, row, name) {
 
 test('the status switch names the user, and a refused change puts the switch back', async () => {
   const user = await makeUser()
-  const { context, page, lines } = await openUsers()
+  const { context, page, lines } = await users.open()
   try {
-    await showOnly(page, lines, user.username)
+    await users.showOnly(page, lines, 'username', user.username)
     const toggle = rowWith(page, user.username).locator('.el-switch')
     assert.equal(await toggle.evaluate((element) => element.classList.contains('is-checked')), true)
     failNext(suite.room, 'PUT', '/system/user/update-status', { code: 500 })
@@ -94,9 +79,9 @@ test('the status switch names the user, and a refused change puts the switch bac
 
 test('the password reset asks in a masked field, refuses empty text and shows the password nowhere', async () => {
   const user = await makeUser()
-  const { context, page, lines } = await openUsers()
+  const { context, page, lines } = await users.open()
   try {
-    await showOnly(page, lines, user.username)
+    await users.showOnly(page, lines, 'username', user.username)
     await (await moreEntry(page, rowWith(page, user.username), 'reset-password')).click()
     const box = page.locator('.el-message-box').last()
     await box.waitFor({ timeout: PAGE_WAIT_MS })
@@ -126,7 +111,7 @@ test('the password reset asks in a masked field, refuses empty text and shows th
 })
 
 test('a department narrows the list, reset keeps it, and " 更多" shows only with one of its rights', async () => {
-  const { context, page, lines } = await openUsers()
+  const { context, page, lines } = await users.open()
   try {
     let mark = logMark(suite.room)
     await page.locator('[data-dept-tree] .el-tree-node__content', { hasText: '网络技术教研室' }).click()
@@ -151,12 +136,13 @@ test('a department narrows the list, reset keeps it, and " 更多" shows only wi
   } finally {
     await context.close()
   }
-  const teacher = await openUsers({ account: CONSOLE_TEACHER })
+  const teacher = await users.open({ account: CONSOLE_TEACHER })
   try {
     await tableRows(teacher.page).first().waitFor({ timeout: PAGE_WAIT_MS })
     assert.equal(await teacher.page.locator('[data-action="more"]').count(), 0)
     assert.equal(await teacher.page.locator('[data-action="import"]').count(), 0)
-    assert.equal(await teacher.page.locator('.crud-list .el-switch.is-disabled').count(), await tableRows(teacher.page).count())
+    const rows = tableRows(teacher.page)
+    assert.equal(await rows.locator('.el-switch.is-disabled').count(), await rows.count())
   } finally {
     await teacher.context.close()
   }
@@ -183,7 +169,7 @@ async function openImport(page) {
 
 test('the import uploads the chosen file with the headers, and reports each outcome', async () => {
   const file = await templateFile()
-  const { context, page, lines, tokens } = await openUsers()
+  const { context, page, lines, tokens } = await users.open()
   try {
     // No file: nothing is sent.
     let dialog = await openImport(page)

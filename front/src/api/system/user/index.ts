@@ -1,7 +1,7 @@
 // The console's users: list, form, password reset, status, roles, export and import.
 
 import { crudApi } from '@/api/crud'
-import type { Id, SimpleOption } from '@/api/crud'
+import type { Id } from '@/api/crud'
 import { request } from '@/config/axios'
 import type { ServerEnvelope } from '@/config/axios'
 
@@ -54,7 +54,3 @@ export function assignUserRole(userId: Id, roleIds: number[]): Promise<boolean> 
   return request.post<boolean>({ url: '/system/permission/assign-user-role', data: { userId, roleIds } })
 }
 
-/** The roles a user may be given. */
-export function getRoleOptions(): Promise<SimpleOption[]> {
-  return request.get<SimpleOption[]>({ url: '/system/role/simple-list' })
-}
