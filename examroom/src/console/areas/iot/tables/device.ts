@@ -6,7 +6,8 @@ const HOUR = 3_600_000;
 /** A sample device: every product has some, in every state. */
 function sample(i: number, now: number) {
   const product = IOT_PRODUCTS[i % IOT_PRODUCTS.length]!;
-  const state = i % 3; // 0 inactive, 1 online, 2 offline
+  // 0 inactive, 1 online, 2 offline; every product gets devices in each state.
+  const state = (i + Math.floor(i / IOT_PRODUCTS.length)) % 3;
   const active = state !== 0;
   return {
     id: i + 1,
