@@ -1,11 +1,19 @@
 import { AI_AREA } from './ai/index.js';
 import type { ConsoleArea } from './area.js';
-import { MP_AREA } from './mp/index.js';
-import { SYSTEM_ACCESS_AREA } from './systemAccess/index.js';
-import { IOT_AREA } from './iot/index.js';
 import { ERP_AREA } from './erp/index.js';
-import { SYSTEM_MESSAGES_AREA } from './systemMessages/index.js';
+import { MP_AREA } from './mp/index.js';
+import { IOT_AREA } from './iot/index.js';
+import { SYSTEM_ACCESS_AREA } from './systemAccess/index.js';
 import { SYSTEM_ACCOUNTS } from './systemAccounts/index.js';
+import { SYSTEM_MESSAGES_AREA } from './systemMessages/index.js';
 
 /** The console areas the room serves besides the kit's own pages and exam administration. */
-export const CONSOLE_AREAS: ConsoleArea[] = [MP_AREA, IOT_AREA, SYSTEM_MESSAGES_AREA, ERP_AREA, SYSTEM_ACCESS_AREA, AI_AREA, SYSTEM_ACCOUNTS];
+export const CONSOLE_AREAS: ConsoleArea[] = [
+  ERP_AREA,
+  MP_AREA,
+  IOT_AREA,
+  SYSTEM_ACCESS_AREA,
+  SYSTEM_ACCOUNTS,
+  AI_AREA,
+  SYSTEM_MESSAGES_AREA,
+];

@@ -156,8 +156,6 @@ export interface CrudListDescriptor<Row = Record<string, unknown>> {
   filters: FieldSpec[]
   /** Fixed query fields sent with every page call (e.g. a type the page is opened for). */
   fixedQuery?: Record<string, unknown>
-  /** Query fields that reset leaves as they are (set by the page, such as the chosen department). */
-  keepOnReset?: string[]
   columns: ColumnSpec<Row>[]
   actions?: RowActions
   /** Show " 导出 " (export permission); the API must offer `export`. */
