@@ -21,7 +21,7 @@ export const SYSTEM_MESSAGES_PAGES: ConsoleMenu[] = [
     page(1341, 1340, '操作日志', 'operate-log', 'system/operatelog/index', 'SystemOperateLog', 'ep:operation', 'system:operate-log:query'),
     page(1342, 1340, '登录日志', 'login-log', 'system/loginlog/index', 'SystemLoginLog', 'ep:finished', 'system:login-log:query'),
   ], SYSTEM),
-  page(1350, SYSTEM, '地区管理', 'area', 'system/area/index', 'SystemArea', 'ep:location'),
+  page(1350, SYSTEM, '地区管理', 'area', 'system/area/index', 'SystemArea', 'ep:location', 'system:area:query'),
   group(1360, '短信管理', 'sms', 'ep:iphone', [
     page(1361, 1360, '短信渠道', 'channel', 'system/sms/channel/index', 'SystemSmsChannel', 'ep:share', 'system:sms-channel:query'),
     page(1362, 1360, '短信模板', 'template', 'system/sms/template/index', 'SystemSmsTemplate', 'ep:document', 'system:sms-template:query'),
