@@ -33,7 +33,7 @@ const USER_FIELDS: TableDescriptor['fields'] = [
   { name: 'avatar', label: '头像', type: 'text', noExport: true },
   { name: 'status', label: '状态', type: 'dict', dict: 'common_status', defaultValue: 0 },
   { name: 'remark', label: '备注', type: 'text' },
-  // "0" console staff (the user page lists these), "1" students.
+  // "0" console staff (the user page lists these), "2" students (the candidates' picker and its export).
   { name: 'userType', label: '用户类型', type: 'text', defaultValue: '0', noExport: true },
   { name: 'roleIds', label: '角色', type: 'list', defaultValue: [], noExport: true },
 ];
@@ -65,7 +65,7 @@ export function userTable(accounts: readonly ConsoleAccount[], students: readonl
       ...STAFF.map((s) => ({ ...s, avatar: '', remark: '', userType: '0', roleIds: [] })),
       ...students.map((s) => ({
         id: s.id, username: s.username, nickname: s.nickname, deptId: s.deptId, postIds: [], sex: s.sex === '1' ? 1 : 2,
-        mobile: '', email: '', avatar: '', status: 0, remark: '学生', userType: '1', roleIds: [],
+        mobile: '', email: '', avatar: '', status: 0, remark: '学生', userType: '2', roleIds: [],
       })),
     ],
   };
