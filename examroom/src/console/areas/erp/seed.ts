@@ -58,4 +58,15 @@ export function seedDocuments(book: DocumentBook, admin: ConsoleAccount): void {
   const sale = book.table(member('/erp/sale-order')).get(saleId);
   const outRows = (sale.items as Body[]).map((item) => ({ ...item, orderItemId: item.id, id: undefined, warehouseId: 1 }));
   make('/erp/sale-out', { outTime: now - 5 * DAY, orderId: saleId, orderNo: sale.no, customerId: 2, saleUserId: admin.id, accountId: 1, discountPercent: 0, discountPrice: 0, otherPrice: 0, totalPrice: total(outRows), items: outRows }, 5, true);
+
+  // One return each way, not yet approved: a received mouse back to the supplier, a sold USB stick back from the customer.
+  const returnOf = (item: Body | undefined): Body[] => {
+    if (!item) throw new Error('the sample order has no such row');
+    const [row] = priced([[Number(item.productId), 1, 1, Number(item.productPrice), Number(item.taxPercent)]]);
+    return [{ ...row, orderItemId: item.id }];
+  };
+  const purchaseReturn = returnOf(orderItems.find((item) => Number(item.productId) === 9));
+  make('/erp/purchase-return', { returnTime: now - 4 * DAY, orderId, orderNo: order.no, supplierId: 1, accountId: 1, discountPercent: 0, discountPrice: 0, otherPrice: 0, totalPrice: total(purchaseReturn), remark: '包装破损', items: purchaseReturn }, 4, false);
+  const saleReturn = returnOf((sale.items as Body[]).find((item) => Number(item.productId) === 7));
+  make('/erp/sale-return', { returnTime: now - 2 * DAY, orderId: saleId, orderNo: sale.no, customerId: 2, saleUserId: admin.id, accountId: 1, discountPercent: 0, discountPrice: 0, otherPrice: 0, totalPrice: total(saleReturn), remark: '质量问题退回', items: saleReturn }, 2, false);
 }
