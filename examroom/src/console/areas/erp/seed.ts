@@ -50,14 +50,14 @@ export function seedDocuments(book: DocumentBook, admin: ConsoleAccount): void {
   const orderItems = order.items as Body[];
   const inRows: Body[] = orderItems.map((item) => ({ ...item, orderItemId: item.id, id: undefined, warehouseId: 1, count: Number(item.count) === 10 ? 4 : 30 }));
   const inPriced = priced(inRows.map((row) => [Number(row.productId), 1, Number(row.count), Number(row.productPrice), Number(row.taxPercent)])).map((row, i) => ({ ...row, orderItemId: inRows[i]!.orderItemId }));
-  make('/erp/purchase-in', { inTime: now - 8 * DAY, orderId, orderNo: order.no, supplierId: 1, accountId: 1, discountPercent: 0, discountPrice: 0, otherPrice: 0, totalPrice: total(inPriced), items: inPriced }, 8, true);
+  const purchaseInId = make('/erp/purchase-in', { inTime: now - 8 * DAY, orderId, orderNo: order.no, supplierId: 1, accountId: 1, discountPercent: 0, discountPrice: 0, otherPrice: 0, totalPrice: total(inPriced), items: inPriced }, 8, true);
   make('/erp/purchase-order', { orderTime: now - 1 * DAY, supplierId: 2, accountId: 2, discountPercent: 5, totalPrice: 0, items: priced([[12, 1, 2, 2580, 13]]).map(({ warehouseId: _w, ...row }) => row) }, 1, false);
 
   const saleRows = priced([[7, 1, 10, 59, 0], [5, 1, 4, 299, 0]]);
   const saleId = make('/erp/sale-order', { orderTime: now - 6 * DAY, customerId: 2, saleUserId: admin.id, accountId: 1, discountPercent: 0, discountPrice: 0, totalPrice: total(saleRows), depositPrice: 100, items: saleRows.map(({ warehouseId: _w, ...row }) => row) }, 6, true);
   const sale = book.table(member('/erp/sale-order')).get(saleId);
   const outRows = (sale.items as Body[]).map((item) => ({ ...item, orderItemId: item.id, id: undefined, warehouseId: 1 }));
-  make('/erp/sale-out', { outTime: now - 5 * DAY, orderId: saleId, orderNo: sale.no, customerId: 2, saleUserId: admin.id, accountId: 1, discountPercent: 0, discountPrice: 0, otherPrice: 0, totalPrice: total(outRows), items: outRows }, 5, true);
+  const saleOutId = make('/erp/sale-out', { outTime: now - 5 * DAY, orderId: saleId, orderNo: sale.no, customerId: 2, saleUserId: admin.id, accountId: 1, discountPercent: 0, discountPrice: 0, otherPrice: 0, totalPrice: total(outRows), items: outRows }, 5, true);
 
   // One return each way, not yet approved: a received mouse back to the supplier, a sold USB stick back from the customer.
   const returnOf = (item: Body | undefined): Body[] => {
@@ -69,4 +69,12 @@ export function seedDocuments(book: DocumentBook, admin: ConsoleAccount): void {
   make('/erp/purchase-return', { returnTime: now - 4 * DAY, orderId, orderNo: order.no, supplierId: 1, accountId: 1, discountPercent: 0, discountPrice: 0, otherPrice: 0, totalPrice: total(purchaseReturn), remark: '包装破损', items: purchaseReturn }, 4, false);
   const saleReturn = returnOf((sale.items as Body[]).find((item) => Number(item.productId) === 7));
   make('/erp/sale-return', { returnTime: now - 2 * DAY, orderId: saleId, orderNo: sale.no, customerId: 2, saleUserId: admin.id, accountId: 1, discountPercent: 0, discountPrice: 0, otherPrice: 0, totalPrice: total(saleReturn), remark: '质量问题退回', items: saleReturn }, 2, false);
+
+  // A part payment of the received goods and a part receipt of the sold ones, awaiting approval.
+  const settle = (prefix: string, id: number, bizType: number, field: 'paymentPrice' | 'receiptPrice', amount: number): Body[] => {
+    const doc = book.table(member(prefix)).get(id);
+    return [{ bizId: id, bizType, bizNo: doc.no, totalPrice: doc.totalPrice, [field]: amount }];
+  };
+  make('/erp/finance-payment', { paymentTime: now - 3 * DAY, supplierId: 1, accountId: 1, financeUserId: admin.id, discountPrice: 0, totalPrice: 1000, paymentPrice: 1000, remark: '首期货款', items: settle('/erp/purchase-in', purchaseInId, 11, 'paymentPrice', 1000) }, 3, false);
+  make('/erp/finance-receipt', { receiptTime: now - 1 * DAY, customerId: 2, accountId: 1, financeUserId: admin.id, discountPrice: 0, totalPrice: 500, receiptPrice: 500, remark: '部分回款', items: settle('/erp/sale-out', saleOutId, 21, 'receiptPrice', 500) }, 1, false);
 }
