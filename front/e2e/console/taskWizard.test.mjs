@@ -10,7 +10,17 @@ import { useExamRoomSuite } from '../support/examRoomSuite.mjs'
 import { examStorage, openExamPage, signInWithPaper, waitOrExplain } from '../examPage/support/seedExam.mjs'
 
 import { adminToken, CONSOLE_ADMIN, CONSOLE_TEACHER, consoleCall, openConsoleRoute, PAGE_WAIT_MS, waitWithConsole } from './support/consoleSession.mjs'
-import { confirmBox, failNext, logMark, nextRequest, requestsTo, rowWith, toast, waitForList } from './support/listPage.mjs'
+import {
+  chooseOption,
+  confirmBox,
+  failNext,
+  logMark,
+  nextRequest,
+  requestsTo,
+  rowWith,
+  toast,
+  waitForList,
+} from './support/listPage.mjs'
 import { shoot } from './support/pageShots.mjs'
 
 // The student's exam page needs the local agent and judge on their usual ports.
@@ -97,8 +107,7 @@ describe('steps of the task wizard', () => {
 
 /** Picks `label` in the select of form field `field` inside `dialog`. */
 async function pick(page, dialog, field, label) {
-  await dialog.locator(`[data-field="${field}"] .el-select`).click()
-  await page.locator('.el-select-dropdown:visible .el-select-dropdown__item', { hasText: label }).first().click()
+  await chooseOption(page, dialog.locator(`[data-field="${field}"] .el-select`), label)
 }
 
 const COUNT = '/exam/task/getQuestionCount'

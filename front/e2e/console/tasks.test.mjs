@@ -7,6 +7,7 @@ import { describe, test } from 'node:test'
 import { adminToken, CONSOLE_LIMITED, consoleCall, openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite } from './support/consoleSession.mjs'
 import {
   action,
+  chooseOption,
   confirmBox,
   failNext,
   logMark,
@@ -81,8 +82,7 @@ describe('task dialog', () => {
 
         const taskName = `对话框任务${uniqueTag()}`
         await name.fill(taskName)
-        await dialog.locator('.el-form-item', { hasText: '专业' }).locator('.el-select').click()
-        await page.locator('.el-select-dropdown:visible .el-select-dropdown__item', { hasText: '网络技术' }).click()
+        await chooseOption(page, dialog.locator('.el-form-item', { hasText: '专业' }).locator('.el-select'), '网络技术')
         await dialog.locator('.el-form-item', { hasText: '是否为模板' }).locator('.el-radio', { hasText: '否' }).click()
         await dialog.locator('.el-form-item', { hasText: '是否启用' }).locator('.el-radio', { hasText: '成功' }).click()
         const mark = logMark(suite.room)
@@ -290,8 +290,7 @@ test('question editor: rules, the specialty narrows the courses and points, the 
 
     const field = (label) => dialog.locator('.el-form-item', { has: page.locator(`.el-form-item__label:text-is("${label}")`) })
     const choose = async (label, option) => {
-      await field(label).locator('.el-select').click()
-      await page.locator('.el-select-dropdown:visible .el-select-dropdown__item', { hasText: option }).first().click()
+      await chooseOption(page, field(label).locator('.el-select'), option)
     }
     const name = `编辑器试题${uniqueTag()}`
     await field('试题名称').locator('input').fill(name)

@@ -8,7 +8,17 @@ import { join } from 'node:path'
 import { test } from 'node:test'
 
 import { openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite } from '../support/consoleSession.mjs'
-import { action, filterInput, logMark, nextRequest, rowWith, toast, waitForList, waitForLoaded } from '../support/listPage.mjs'
+import {
+  action,
+  chooseOption,
+  filterInput,
+  logMark,
+  nextRequest,
+  rowWith,
+  toast,
+  waitForList,
+  waitForLoaded,
+} from '../support/listPage.mjs'
 import { shoot } from '../support/pageShots.mjs'
 
 const suite = useConsoleSuite()
@@ -90,8 +100,7 @@ test('add-to-group waits for a selection and sends the selected ids with the cho
     await dialog.waitFor({ timeout: PAGE_WAIT_MS })
     await dialog.locator('[data-action="submit"]').click()
     await dialog.locator('.el-form-item__error', { hasText: '设备分组不能为空' }).waitFor({ timeout: PAGE_WAIT_MS })
-    await dialog.locator('.el-select').click()
-    await page.locator('.el-select-dropdown:visible .el-select-dropdown__item', { hasText: '图书馆' }).click()
+    await chooseOption(page, dialog.locator('.el-select'), '图书馆')
     // A multiple select stays open after a choice; a click beside it closes it.
     await dialog.locator('.el-dialog__header').click()
     await page.locator('.el-select-dropdown:visible').waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })

@@ -5,7 +5,17 @@ import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
 import { adminToken, consoleCall, openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite } from '../support/consoleSession.mjs'
-import { action, failNext, logMark, nextRequest, notification, requestsTo, toast, waitForList } from '../support/listPage.mjs'
+import {
+  action,
+  chooseOption,
+  failNext,
+  logMark,
+  nextRequest,
+  notification,
+  requestsTo,
+  toast,
+  waitForList,
+} from '../support/listPage.mjs'
 import { shoot } from '../support/pageShots.mjs'
 
 const suite = useConsoleSuite()
@@ -49,8 +59,7 @@ test('a reserved identifier is refused; a failed save keeps the dialog and its c
     await fill(dialog, 'min', '0')
     await fill(dialog, 'max', '10')
     await fill(dialog, 'step', '1')
-    await fieldOf(dialog, 'unit').locator('.el-select').click()
-    await page.locator('.el-select-dropdown:visible .el-select-dropdown__item', { hasText: '安培-A' }).click()
+    await chooseOption(page, fieldOf(dialog, 'unit').locator('.el-select'), '安培-A')
     let mark = logMark(suite.room)
     await dialog.locator('[data-action="submit"]').click()
     await dialog.locator('.el-form-item__error', { hasText: 'set, get, post, property, event, time, value 是系统保留字段' }).waitFor({ timeout: PAGE_WAIT_MS })
@@ -104,8 +113,7 @@ test('a service parameter edited under a new identifier is replaced where it sta
       await entryDialog.waitFor({ timeout: PAGE_WAIT_MS })
       await fill(entryDialog, 'name', name)
       await fill(entryDialog, 'identifier', identifier)
-      await fieldOf(entryDialog, 'dataType').locator('.el-select').click()
-      await page.locator('.el-select-dropdown:visible .el-select-dropdown__item', { hasText: 'date(时间型)' }).click()
+      await chooseOption(page, fieldOf(entryDialog, 'dataType').locator('.el-select'), 'date(时间型)')
       await entryDialog.locator('[data-action="entry-confirm"]').click()
       await entryDialog.waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
     }

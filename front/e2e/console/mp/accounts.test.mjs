@@ -5,15 +5,24 @@ import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
 import { adminToken, consoleCall, openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite } from '../support/consoleSession.mjs'
-import { logMark, nextRequest, requestsTo, rowAction, rowWith, tableRows, toast, waitForList } from '../support/listPage.mjs'
+import {
+  chooseOption,
+  logMark,
+  nextRequest,
+  requestsTo,
+  rowAction,
+  rowWith,
+  tableRows,
+  toast,
+  waitForList,
+} from '../support/listPage.mjs'
 import { shoot } from '../support/pageShots.mjs'
 
 const suite = useConsoleSuite()
 
 /** Picks `name` in the page's account selector. */
 async function chooseAccount(page, name) {
-  await page.locator('.wx-account-select').click()
-  await page.locator('.el-select-dropdown:visible .el-select-dropdown__item', { hasText: name }).click()
+  await chooseOption(page, page.locator('.wx-account-select'), name)
 }
 
 test('followers show and get only the tags of their own account', async () => {

@@ -9,6 +9,7 @@ import { before, describe, test } from 'node:test'
 import { adminToken, consoleCall, openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite } from './consoleSession.mjs'
 import {
   action,
+  chooseOption,
   confirmBox,
   failNext,
   filterInput,
@@ -354,8 +355,7 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
           await waitForLoaded(page, lines)
 
           mark = logMark(suite.room)
-          await pager(page).locator('.el-pagination__sizes .el-select').click()
-          await page.locator('.el-select-dropdown:visible .el-select-dropdown__item', { hasText: '20' }).first().click()
+          await chooseOption(page, pager(page).locator('.el-pagination__sizes .el-select'), '20')
           const resized = await nextRequest(suite.room, 'GET', pathOf(row, 'page'), mark)
           assert.equal(resized.query.get('pageSize'), '20')
           assert.equal(resized.query.get('pageNo'), '1')

@@ -101,10 +101,34 @@ export function waitForLoaded(page, lines) {
   )
 }
 
+/**
+ * Opens the Element Plus select `select` (a locator) and resolves with its own option list. A
+ * list still fading out (this select's, just closed, or another's) is not taken for it: a click
+ * while this select's list closes would only close it, so that fade ends first.
+ */
+export async function openOptions(page, select) {
+  const input = select.locator('[aria-controls]').first()
+  const list = page.locator(`[id="${await input.getAttribute('aria-controls')}"]`)
+  if ((await input.getAttribute('aria-expanded')) !== 'true') {
+    if ((await list.count()) > 0) await list.waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
+    await select.click()
+  }
+  await page.waitForFunction((element) => element.getAttribute('aria-expanded') === 'true', await input.elementHandle(), {
+    timeout: PAGE_WAIT_MS,
+  })
+  await list.waitFor({ state: 'visible', timeout: PAGE_WAIT_MS })
+  return list
+}
+
+/** Picks the option `label` (the first one containing it) in the select `select` (a locator). */
+export async function chooseOption(page, select, label) {
+  const list = await openOptions(page, select)
+  await list.locator('.el-select-dropdown__item', { hasText: label }).first().click()
+}
+
 /** Picks `label` in the dictionary select of filter `field`. */
-export async function pickFilterOption(page, field, label) {
-  await page.locator(`.crud-list [data-filter="${field}"] .el-select`).click()
-  await page.locator('.el-select-dropdown:visible .el-select-dropdown__item', { hasText: label }).first().click()
+export function pickFilterOption(page, field, label) {
+  return chooseOption(page, page.locator(`.crud-list [data-filter="${field}"] .el-select`), label)
 }
 
 /** Chooses the first and the last day of the visible month in date-range filter `field`. */

@@ -6,7 +6,20 @@ import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
 import { adminToken, consoleCall, openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite, waitWithConsole } from '../support/consoleSession.mjs'
-import { action, failNext, formDialog, formField, logMark, nextRequest, requestsTo, rowWith, tableRows, toast, waitForList } from '../support/listPage.mjs'
+import {
+  action,
+  chooseOption,
+  failNext,
+  formDialog,
+  formField,
+  logMark,
+  nextRequest,
+  requestsTo,
+  rowWith,
+  tableRows,
+  toast,
+  waitForList,
+} from '../support/listPage.mjs'
 import { shoot } from '../support/pageShots.mjs'
 
 const suite = useConsoleSuite()
@@ -100,8 +113,7 @@ test('the data-scope dialog saves a stored parent and one child unchanged; anoth
 
     await rowWith(page, code).locator('[data-action="data-permission"]').click()
     await waitWithConsole(page.locator('.console-dialog:visible .el-loading-mask').waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS }), lines)
-    await page.locator('.console-dialog:visible [data-field="dataScope"]').click()
-    await page.locator('.el-select-dropdown:visible .el-select-dropdown__item', { hasText: '本部门及以下数据权限' }).click()
+    await chooseOption(page, page.locator('.console-dialog:visible [data-field="dataScope"]'), '本部门及以下数据权限')
     const other = await submitDialog(page, '/system/permission/assign-role-data-scope')
     assert.deepEqual([other.body.dataScope, other.body.dataScopeDeptIds], [4, []])
   } finally {
@@ -218,8 +230,7 @@ test('the dictionary type\'s 数据 link lists that type; another type searched 
     await waitForList(page, lines)
     await shoot(page, 'system-dict-data')
 
-    await page.locator('.crud-list [data-filter="dictType"] .el-select').click()
-    await page.locator('.el-select-dropdown:visible .el-select-dropdown__item', { hasText: '用户性别' }).click()
+    await chooseOption(page, page.locator('.crud-list [data-filter="dictType"] .el-select'), '用户性别')
     mark = logMark(suite.room)
     await action(page, 'search').click()
     const searched = await nextRequest(suite.room, 'GET', '/system/dict-data/page', mark)

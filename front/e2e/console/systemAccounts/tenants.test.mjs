@@ -7,6 +7,7 @@ import { test } from 'node:test'
 import { adminToken, consoleCall, PAGE_WAIT_MS, useConsoleSuite } from '../support/consoleSession.mjs'
 import {
   action,
+  chooseOption,
   formDialog,
   logMark,
   nextRequest,
@@ -151,8 +152,7 @@ test('a new school shows its first account, starts with no course rows and saves
 
     const name = `新学校${uniqueTag()}`
     await dialog.locator('[data-field="name"] input').fill(name)
-    await dialog.locator('[data-field="packageId"] .el-select').click()
-    await page.locator('.el-select-dropdown:visible .el-select-dropdown__item', { hasText: '考试基础套餐' }).click()
+    await chooseOption(page, dialog.locator('[data-field="packageId"] .el-select'), '考试基础套餐')
     await dialog.locator('[data-field="contactName"] input').fill('张老师')
     await dialog.locator('[data-field="username"] input').fill(`admin${uniqueTag()}`)
     await dialog.locator('[data-field="password"] input').fill('first123')
