@@ -62,7 +62,7 @@ export const dataTypeOptions: ReadonlyArray<{ value: DataType; label: string }> 
   { value: 'array', label: '数组' },
 ]
 
-/** The specification object of a data type (min/max/step/unit, length, array element, …). */
+/** A data type's `dataSpecs` object: its bounds and settings (min/max/step/unit, length, array element, …). */
 export type DataSpecs = Record<string, unknown> & { dataType?: string }
 
 /** An entry of an enum or bool list, or a structure member. */

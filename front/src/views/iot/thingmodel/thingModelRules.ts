@@ -159,7 +159,7 @@ export const ThingModelFormRules: Record<string, Rule[]> = {
 }
 
 /**
- * `handleChange`: a new data type empties the specifications; every type but enum, bool and struct
+ * `handleChange`: a new data type empties the type settings; every type but enum, bool and struct
  * names itself in `dataSpecs`, enum starts with one empty entry, bool with its two entries 0 and 1.
  */
 export function resetDataSpecs(property: ThingModelProperty, dataType: string): void {
@@ -186,13 +186,13 @@ export function splitUnit(text: string): { unitName: string; unit: string } {
   return { unitName: text.slice(0, at), unit: text.slice(at + 1) }
 }
 
-/** The unit option text of a specification, "<label>-<value>", or "" when it has none. */
+/** The unit option text of a data type's settings, "<label>-<value>", or "" when it has none. */
 export function unitText(specs: DataSpecs | undefined): string {
   if (!specs || isBlank(specs.unitName)) return ''
   return `${String(specs.unitName)}-${String(specs.unit ?? '')}`
 }
 
-/** `removeDataSpecs`: drops the specification the data type does not use (an empty one). */
+/** `removeDataSpecs`: drops the settings the data type does not use (an empty one). */
 export function removeDataSpecs(sub: { dataSpecs?: DataSpecs; dataSpecsList?: DataSpecsListItem[] } | undefined): void {
   if (!sub) return
   if (sub.dataSpecs && Object.keys(sub.dataSpecs).length === 0) delete sub.dataSpecs

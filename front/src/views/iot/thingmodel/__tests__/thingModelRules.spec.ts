@@ -126,7 +126,7 @@ describe('fillExtraAttributes', () => {
     })
   })
 
-  it('bool chosen and then int sends only the number specification', () => {
+  it('bool chosen and then int sends only the number settings', () => {
     const property: ThingModelProperty = { dataType: 'int', accessMode: 'r' }
     resetDataSpecs(property, 'bool')
     resetDataSpecs(property, 'int')
