@@ -10,6 +10,7 @@ import {
   chooseOption,
   confirmBox,
   failNext,
+  openOptions,
   logMark,
   nextRequest,
   requestsTo,
@@ -297,26 +298,24 @@ test('question editor: rules, the specialty narrows the courses and points, the 
     await choose('题型', 'C语言程序设计题')
     await choose('难度', '困难')
     await choose('专业', '计算机应用')
-    await field('课程').locator('.el-select').click()
-    // The specialty's list may still be fading out beside the course list: wait until only the
-    // course list shows.
-    const visibleOptions = async () =>
-      (await page.locator('.el-select-dropdown:visible .el-select-dropdown__item').allTextContents()).map((t) => t.trim())
+    // The specialty narrows the course list to its own courses.
+    const courses = await openOptions(page, field('课程').locator('.el-select'))
     const expectedCourses = ['计算机应用基础', 'C语言程序设计']
     await page
       .waitForFunction(
-        (expected) =>
+        ([list, expected]) =>
           JSON.stringify(
-            [...document.querySelectorAll('.el-select-dropdown .el-select-dropdown__item')]
+            [...list.querySelectorAll('.el-select-dropdown__item')]
               .filter((item) => item.getClientRects().length > 0)
               .map((item) => item.textContent.trim()),
           ) === JSON.stringify(expected),
-        expectedCourses,
+        [await courses.elementHandle(), expectedCourses],
         { timeout: PAGE_WAIT_MS },
       )
       .catch(() => undefined)
-    assert.deepEqual(await visibleOptions(), expectedCourses)
-    await page.locator('.el-select-dropdown:visible .el-select-dropdown__item', { hasText: 'C语言程序设计' }).click()
+    const shownCourses = (await courses.locator('.el-select-dropdown__item:visible').allTextContents()).map((t) => t.trim())
+    assert.deepEqual(shownCourses, expectedCourses)
+    await courses.locator('.el-select-dropdown__item', { hasText: 'C语言程序设计' }).click()
     await choose('科目', '循环结构')
     await choose('知识点', '循环语句')
     await page.keyboard.press('Escape')

@@ -131,10 +131,21 @@ export function pickFilterOption(page, field, label) {
   return chooseOption(page, page.locator(`.crud-list [data-filter="${field}"] .el-select`), label)
 }
 
-/** Chooses the first and the last day of the visible month in date-range filter `field`. */
+/**
+ * Chooses the first and the last day of the visible month in date-range filter `field`. A panel
+ * still fading out (the previous filter's, just closed) is not taken for this one: that fade ends
+ * before this editor opens its own.
+ */
 export async function pickDateRange(page, field) {
+  const panels = page.locator('.el-date-range-picker:visible')
+  await page.waitForFunction(
+    () => [...document.querySelectorAll('.el-date-range-picker')].every((panel) => panel.getClientRects().length === 0),
+    undefined,
+    { timeout: PAGE_WAIT_MS },
+  )
   await page.locator(`.crud-list [data-filter="${field}"] .el-date-editor`).click()
-  const days = page.locator('.el-date-range-picker:visible .el-date-table td.available')
+  await panels.first().waitFor({ state: 'visible', timeout: PAGE_WAIT_MS })
+  const days = panels.first().locator('.el-date-table td.available')
   await days.first().click()
   await days.last().click()
 }
