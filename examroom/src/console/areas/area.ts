@@ -17,6 +17,8 @@ export interface ConsoleArea {
   name: string;
   menus?: ConsoleMenu[];
   systemPages?: ConsoleMenu[];
+  /** Pages (or sub-groups) this area adds to a top-level group another area owns, by that group's id. */
+  pagesIn?: { groupId: number; pages: ConsoleMenu[] }[];
   tables?: TableMaker[];
   routes?: (state: ServerState) => Route[];
   /** The area's control endpoints below "/__control" (test set-up, pacing of simulated services). */

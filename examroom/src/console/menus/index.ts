@@ -13,7 +13,7 @@ export type { ConsoleMenu } from './build.js';
  * Every area of the console keeps its groups in a file of its own beside this one (ids in a
  * range of its own) and adds them here. Route paths are the group's path and the page's.
  */
-export const CONSOLE_MENUS: ConsoleMenu[] = [
+export const CONSOLE_MENUS: ConsoleMenu[] = withSharedGroupPages([
   group(1, '系统管理', '/system', 'ep:tools', [
     page(104, 1, '岗位管理', 'post', 'system/post/index', 'SystemPost', 'ep:postcard', 'system:post:query'),
     ...CONSOLE_AREAS.flatMap((area) => area.systemPages ?? []),
@@ -45,7 +45,19 @@ export const CONSOLE_MENUS: ConsoleMenu[] = [
     page(701, 7, '试题管理', 'question', 'paper/question/index', 'PaperQuestion', 'ep:document-copy', 'exam:question:query'),
   ]),
   ...CONSOLE_AREAS.flatMap((area) => area.menus ?? []),
-];
+]);
+
+/** Adds the pages areas place in a group another area owns; a group that does not exist is a wiring fault. */
+function withSharedGroupPages(groups: ConsoleMenu[]): ConsoleMenu[] {
+  for (const area of CONSOLE_AREAS) {
+    for (const { groupId, pages } of area.pagesIn ?? []) {
+      const target = groups.find((candidate) => candidate.id === groupId);
+      if (!target) throw new Error(`console area ${area.name} adds pages to menu group ${groupId}, which no area declares`);
+      target.children = [...(target.children ?? []), ...pages];
+    }
+  }
+  return groups;
+}
 
 declareConsoleMenus(CONSOLE_MENUS);
 
