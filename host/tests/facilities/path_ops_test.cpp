@@ -21,6 +21,8 @@ TEST(NormalizePath, KeepsDrivePathsInWindowsFormAndOthersInPosixForm) {
            Case{"./", "."},
            Case{"", "."},
            Case{R"(\\server\share/x)", R"(\\server\share\x)"},
+           Case{"//server/share/x", R"(\\server\share\x)"},
+           Case{R"(/\server\share)", R"(\\server\share)"},
        }) {
     EXPECT_EQ(normalize_path(text), normal) << text;
   }

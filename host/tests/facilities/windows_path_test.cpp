@@ -50,8 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{R"(exam\1)", "/home/u/.local/share/com.morvath.app/exam/1"},
         MappingCase{"a/../b", "/home/u/.local/share/com.morvath.app/b"},
         MappingCase{"../x", "/home/u/.local/share/x"},
-        // No local meaning.
-        MappingCase{R"(\\server\share\x)", nullptr}, MappingCase{"", nullptr}));
+        // No local meaning: network paths in every spelling Windows accepts, and empty text.
+        MappingCase{R"(\\server\share\x)", nullptr}, MappingCase{"//server/share/x", nullptr},
+        MappingCase{R"(\/server/share/x)", nullptr}, MappingCase{R"(/\server\share\x)", nullptr},
+        MappingCase{R"(\\?\C:\x)", nullptr}, MappingCase{"", nullptr}));
 
 TEST(WindowsPathMapping, RelativePathWithoutBaseIsAnError) {
   const auto result = map_windows_path(R"(exam\1)", kDriveRoot, {});

@@ -39,7 +39,9 @@ PathText parse_path_text(std::string_view text) {
   return path;
 }
 
-bool is_network_path(std::string_view text) { return text.starts_with("\\\\"); }
+bool is_network_path(std::string_view text) {
+  return text.size() >= 2 && is_separator(text[0]) && is_separator(text[1]);
+}
 
 std::vector<std::string> resolve_dots(const std::vector<std::string>& names, bool rooted) {
   std::vector<std::string> resolved;

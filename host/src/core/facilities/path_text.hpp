@@ -22,7 +22,8 @@ struct PathText {
 
 PathText parse_path_text(std::string_view text);
 
-// True for text that begins with two backslashes (a network share).
+// True for text that begins with two separators of any kind ("\\", "//", "\/",
+// "/\"): Windows reads each spelling as a network share.
 bool is_network_path(std::string_view text);
 
 // Resolves "." and ".." lexically. A ".." at the root of a rooted path stays

@@ -6,7 +6,8 @@
 //   "X:\a\b", "X:/a/b", "X:", "X:\"  ->  <drive root>/X/a/b  (letter upper-cased)
 //   "/home/u\x"                       ->  /home/u/x          ("\" separates everywhere)
 //   "a\b" (relative)                  ->  <base>/a/b
-//   "\\server\share"                  ->  error: network paths have no local meaning
+//   "\\server\share", "//server/share" ->  error: network paths (two leading separators,
+//                                       in any spelling) have no local meaning
 // ".." is resolved lexically; in a drive path it may not climb above the
 // drive's root (error), in other paths it stops at "/".
 
