@@ -10,7 +10,8 @@ import { SPECIALTIES, WRONG_QUESTIONS } from './wrongBook.js';
 
 /** All sample data of the exam room, with the look-ups the doubles need. */
 export class Catalogue implements PaperKeys {
-  readonly tenants: Tenant[] = TENANTS;
+  // A copy per room: schools opened through the console stay in this room.
+  readonly tenants: Tenant[] = TENANTS.map((t) => ({ ...t, websites: [...t.websites] }));
   // A copy per room: a password changed through the profile stays in this room.
   readonly students: Student[] = STUDENTS.map((s) => ({ ...s }));
   // A copy per room: tasks made or changed through the console stay in this room.

@@ -16,9 +16,14 @@
 //   findFilter(record)      {field, text}: a text filter that lists exactly that record
 //   noMatch                 {field, text}: a text filter that matches no row
 //   form                    the form dialog: requiredMessages (shown when submitted empty),
-//                           fill(tag) (field → text typed into a text field), editField (a text
-//                           field the edit test changes), duplicate {field, text, message}: a value
-//                           the server refuses as taken, with its message
+//                           fill(tag) (field → an entry: a text typed into a text field, or
+//                           {select: label}, {radio: label} (the option to pick), {editor: text}
+//                           (typed into the rich-text editor), {date: 'YYYY-MM-DD'}, {entries: [...]}
+//                           (typed into a select that takes typed entries), {picture: name} (a
+//                           small picture uploaded under that name); a `sent` beside
+//                           them is the value the save must carry), editField (a text field the
+//                           edit test changes), duplicate {field, text, message}: a value the server
+//                           refuses as taken, with its message (leave out when nothing is unique)
 //                           editOnly: the dialog only edits (no 新增): only the edit test runs
 //   limitedAccount          an account without create/update/delete/export rights on the page (that
 //                           may open it); leave out when no such account exists

@@ -32,6 +32,57 @@ import {
 } from './listPage.mjs'
 
 
+/** A one-pixel PNG picture for picture uploads. */
+const PICTURE = Buffer.from(
+  'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==',
+  'base64',
+)
+
+/**
+ * Fills the form dialog's field `field` with a `form.fill` entry: a text is typed; {select: label}
+ * and {radio: label} pick that option, {editor: text} types into the rich-text editor,
+ * {date: "YYYY-MM-DD"} enters the day into the date picker, {entries: [...]} types each entry into
+ * a select that takes typed entries, and {picture: name} uploads a small picture under that name.
+ */
+async function fillField(page, field, value) {
+  if (typeof value === 'string') return typeInto(page, field, value)
+  const item = formField(page, field)
+  if ('select' in value) return chooseOption(page, item.locator('.el-select').first(), value.select)
+  if ('radio' in value) return item.locator('.el-radio, .el-radio-button', { hasText: value.radio }).first().click()
+  if ('editor' in value) {
+    await item.locator('[contenteditable="true"]').first().click()
+    return page.keyboard.type(value.editor)
+  }
+  if ('date' in value) {
+    const input = item.locator('input').first()
+    await input.fill(value.date)
+    return input.press('Enter')
+  }
+  if ('entries' in value) {
+    const select = item.locator('.el-select').first()
+    const input = select.locator('input').first()
+    for (const entry of value.entries) {
+      await input.fill(entry)
+      await input.press('Enter')
+      await select.locator('.el-tag', { hasText: entry }).waitFor({ timeout: PAGE_WAIT_MS })
+    }
+    return page.keyboard.press('Escape')
+  }
+  if ('picture' in value) {
+    await item.locator('input[type="file"]').setInputFiles({ name: value.picture, mimeType: 'image/png', buffer: PICTURE })
+    return item.locator('img').first().waitFor({ timeout: PAGE_WAIT_MS })
+  }
+  throw new Error(`form.fill of ${field}: unknown entry ${JSON.stringify(value)}`)
+}
+
+/** Checks what the form sent for a `form.fill` entry: the text typed, the entry's `sent`, the editor's text. */
+function assertSent(sent, value, field) {
+  if (typeof value === 'string') return assert.equal(String(sent), value, field)
+  if ('sent' in value) return assert.deepEqual(sent, value.sent, field)
+  if ('editor' in value) return assert.ok(String(sent).includes(value.editor), `${field}: ${sent}`)
+  assert.ok(sent !== undefined && sent !== null && sent !== '', `${field} is sent`)
+}
+
 /** The rows a run names in KIT_ROWS (comma-separated component names), or all of them. */
 function selected(rows) {
   const names = process.env.KIT_ROWS?.split(',').filter(Boolean)
@@ -301,20 +352,23 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
           // A value the server refuses: its message shows and the dialog keeps the input.
           const tag = uniqueTag()
           const values = row.form.fill(tag)
-          for (const [field, text] of Object.entries(values)) await typeInto(page, field, text)
-          await typeInto(page, row.form.duplicate.field, row.form.duplicate.text)
-          mark = logMark(suite.room)
-          await dialog.locator('[data-action="submit"]').click()
-          await nextRequest(suite.room, 'POST', `${row.prefix}/create`, mark)
-          await notification(page, row.form.duplicate.message)
-          await dialog.locator('[data-action="submit"]:not(.is-disabled)').waitFor({ timeout: PAGE_WAIT_MS })
-          assert.equal(await dialog.isVisible(), true)
+          for (const [field, value] of Object.entries(values)) await fillField(page, field, value)
+          const duplicate = row.form.duplicate
+          if (duplicate) {
+            await typeInto(page, duplicate.field, duplicate.text)
+            mark = logMark(suite.room)
+            await dialog.locator('[data-action="submit"]').click()
+            await nextRequest(suite.room, 'POST', `${row.prefix}/create`, mark)
+            await notification(page, duplicate.message)
+            await dialog.locator('[data-action="submit"]:not(.is-disabled)').waitFor({ timeout: PAGE_WAIT_MS })
+            assert.equal(await dialog.isVisible(), true)
+            await typeInto(page, duplicate.field, values[duplicate.field])
+          }
 
-          await typeInto(page, row.form.duplicate.field, values[row.form.duplicate.field])
           mark = logMark(suite.room)
           await dialog.locator('[data-action="submit"]').click()
           const created = await nextRequest(suite.room, 'POST', `${row.prefix}/create`, mark)
-          for (const [field, text] of Object.entries(values)) assert.equal(String(created.body[field]), text)
+          for (const [field, value] of Object.entries(values)) assertSent(created.body[field], value, field)
           await toast(page, '新增成功')
           await dialog.waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
           await nextRequest(suite.room, 'GET', pathOf(row, 'page'), created.seq)

@@ -23,6 +23,15 @@ export const SYSTEM_ACCOUNTS_KIT_ROWS = [
     }),
     findFilter: (record) => ({ field: 'name', text: record.name }),
     noMatch: { field: 'name', text: '没有这所学校' },
+    form: {
+      requiredMessages: ['租户名不能为空', '租户套餐不能为空', '联系人不能为空', '用户名称不能为空', '用户密码不能为空', '过期时间不能为空', '绑定域名不能为空'],
+      fill: (tag) => ({
+        name: `新学校${tag}`, packageId: { select: '考试基础套餐', sent: 1 }, contactName: '许老师', username: `kitadmin${tag}`,
+        password: 'kit123456', accountCount: '60', expireTime: { date: '2029-06-30' }, website: `new${tag}.edu.cn`, status: { radio: '关闭', sent: 1 },
+      }),
+      editField: 'contactName',
+      duplicate: { field: 'name', text: '星河职业学校', message: '名字已被其他租户使用' },
+    },
   },
   {
     name: 'SystemTenantPackage',

@@ -7,6 +7,7 @@ import { jsonObject } from '../../examAdmin/access.js';
 import { identify, requirePermission } from '../../identity.js';
 import { idOf } from '../../table.js';
 import { CourseBook } from './courses.js';
+import { openTenant } from './tenantAdmins.js';
 import { TENANT_TABLE, WEBSITE_STRENGTH, WEBSITE_UNREACHABLE } from './tenants.js';
 
 const books = new WeakMap<ServerState, CourseBook>();
@@ -42,6 +43,16 @@ export function tenantRoutes(state: ServerState): Route[] {
         const rows = courseBook(state).checked(undefined, body.tenantSpecialtyPointsVOList);
         if (rows.some((r) => r.id !== 0)) refuse(CONSOLE_CODES.invalid, '新租户的课程授权不能带编号');
         const id = table().create(body);
+        try {
+          openTenant(state, {
+            id, name: String(body.name), website: String(body.website), contactName: String(body.contactName ?? ''),
+            contactMobile: String(body.contactMobile ?? ''), username: String(body.username).trim(), password: String(body.password),
+          });
+        } catch (error) {
+          // A refused administrator account leaves no school behind.
+          table().delete(id);
+          throw error;
+        }
         courseBook(state).replace(id, rows);
         return ok(id);
       },

@@ -10,7 +10,8 @@ import { identify, requirePermission } from '../../identity.js';
 import { idOf } from '../../table.js';
 import { importTemplate, readImportSheet, type ImportedUser } from './importSheet.js';
 
-const USERS = '/system/user';
+/** The user table, which the room's console accounts share. */
+export const USERS = '/system/user';
 const DEPTS = '/system/dept';
 
 export const USER_TEXTS = {
