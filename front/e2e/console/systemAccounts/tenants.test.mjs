@@ -1,5 +1,6 @@
 // Schools (tenants) against the exam room: the connection check sends the bound address as one
-// path segment, and the course table of the form only ever shows the school being edited.
+// path segment, the course table of the form only ever shows the school being edited, a new
+// school's first account signs in to it, and a package's menu tree saves what it shows.
 
 import assert from 'node:assert/strict'
 import { test } from 'node:test'
@@ -154,7 +155,8 @@ test('a new school shows its first account, starts with no course rows and saves
     await dialog.locator('[data-field="name"] input').fill(name)
     await chooseOption(page, dialog.locator('[data-field="packageId"] .el-select'), '考试基础套餐')
     await dialog.locator('[data-field="contactName"] input').fill('张老师')
-    await dialog.locator('[data-field="username"] input').fill(`admin${uniqueTag()}`)
+    const username = `admin${uniqueTag()}`
+    await dialog.locator('[data-field="username"] input').fill(username)
     await dialog.locator('[data-field="password"] input').fill('first123')
     await dialog.locator('[data-field="accountCount"] input').fill('30')
     await dialog.locator('[data-field="expireTime"] input').fill('2030-07-01')
@@ -171,12 +173,73 @@ test('a new school shows its first account, starts with no course rows and saves
     assert.deepEqual(created.body.tenantSpecialtyPointsVOList, [{}])
     await dialog.waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
 
+    // Its first account signs in to the new school with the user name and password given.
+    const tenantId = await consoleCall(suite.room, 'GET', '/system/tenant/get-id-by-name', { query: { name } })
+    const signedIn = await consoleCall(suite.room, 'POST', '/system/auth/login', {
+      tenantId, body: { tenantName: name, username, password: 'first123' },
+    })
+    const info = await consoleCall(suite.room, 'GET', '/system/auth/get-permission-info', { tenantId, token: signedIn.accessToken })
+    assert.equal(info.user.nickname, '张老师')
+
     // Editing it hides the account fields and loads the saved (empty) course row.
     await tenants.showOnly(page, lines, 'name', name)
     await rowAction(rowWith(page, name), 'edit').click()
     await dialog.locator('[data-course-table] .el-table__body tr').first().waitFor({ timeout: PAGE_WAIT_MS })
     assert.equal(await dialog.locator('[data-field="username"]').count(), 0)
     assert.equal(await dialog.locator('[data-field="password"]').count(), 0)
+  } finally {
+    await context.close()
+  }
+})
+
+/** The check box of menu `id` in the open package dialog's tree. */
+function menuBox(page, id) {
+  return formDialog(page).locator(`[data-menu-tree] .el-tree-node[data-key="${id}"] > .el-tree-node__content .el-checkbox`)
+}
+
+/** Opens package `name` for editing and waits for its tree. */
+async function editPackage(steps, page, lines, name) {
+  await steps.showOnly(page, lines, 'name', name)
+  const mark = logMark(suite.room)
+  await rowAction(rowWith(page, name), 'edit').click()
+  await nextRequest(suite.room, 'GET', '/system/tenant-package/get', mark)
+  await formDialog(page).locator('[data-menu-tree] .el-tree-node[data-key="1"]').waitFor({ timeout: PAGE_WAIT_MS })
+  await formDialog(page).locator('[data-switch="expand-all"]').click()
+}
+
+async function savePackage(page) {
+  const mark = logMark(suite.room)
+  await formDialog(page).locator('[data-action="submit"]').click()
+  const saved = await nextRequest(suite.room, 'PUT', '/system/tenant-package/update', mark)
+  await formDialog(page).waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
+  return saved.body.menuIds
+}
+
+test('a package\'s menu tree saves checked then half-checked menus, and reopens showing the same checks', async () => {
+  const menus = suite.room.server.state.console.mustTable('/system/menu').all()
+  const [first, second, third] = menus.filter((menu) => menu.parentId === 1201).map((menu) => menu.id)
+  assert.ok(third, 'the role page has three buttons')
+  const name = `树套餐${uniqueTag()}`
+  await consoleCall(suite.room, 'POST', '/system/tenant-package/create', {
+    token: await adminToken(suite.room), body: { name, status: 0, remark: '', menuIds: [] },
+  })
+  const packages = listSteps(suite, '/system/tenant-package', '/system/tenant-package/page')
+  const { context, page, lines } = await packages.open()
+  try {
+    await editPackage(packages, page, lines, name)
+    await menuBox(page, first).click()
+    await menuBox(page, second).click()
+    const saved = await savePackage(page)
+    assert.deepEqual(saved.slice(0, 2).sort((a, b) => a - b), [first, second].sort((a, b) => a - b))
+    assert.deepEqual(saved.slice(2).sort((a, b) => a - b), [1, 1201])
+
+    await editPackage(packages, page, lines, name)
+    const input = (id) => menuBox(page, id).locator('.el-checkbox__input')
+    const state = async (id) => input(id).evaluate((box) => (box.classList.contains('is-checked') ? 'checked' : box.classList.contains('is-indeterminate') ? 'half' : 'none'))
+    await page.waitForFunction((box) => box.classList.contains('is-checked'), await input(first).elementHandle(), { timeout: PAGE_WAIT_MS })
+    assert.deepEqual([await state(first), await state(second), await state(third), await state(1201)], ['checked', 'checked', 'none', 'half'])
+    await shoot(page, 'system-tenant-package-form')
+    assert.deepEqual((await savePackage(page)).sort((a, b) => a - b), [...saved].sort((a, b) => a - b))
   } finally {
     await context.close()
   }
