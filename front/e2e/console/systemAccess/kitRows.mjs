@@ -1,6 +1,5 @@
-// Kit-suite rows of roles, departments and dictionaries (field meanings: ../kitRows.mjs). The
-// department form picks its parent in a tree, which the kit's form test cannot fill, and the menu
-// page is a virtualised tree table: access.test.mjs covers both.
+// Kit-suite rows of roles, departments and dictionaries (field meanings: ../kitRows.mjs). The menu
+// page is a virtualised tree table, not the kit's list: access.test.mjs covers it.
 
 import { CONSOLE_LIMITED, CONSOLE_TEACHER } from '../support/consoleSession.mjs'
 
@@ -38,6 +37,14 @@ export const SYSTEM_ACCESS_ROWS = [
     sample: (tag) => ({ name: `测试部门${tag}`, parentId: 100, sort: 9, status: 0, phone: '', email: '' }),
     findFilter: (record) => ({ field: 'name', text: record.name }),
     noMatch: { field: 'name', text: '没有这个部门' },
+    form: {
+      requiredMessages: ['上级部门不能为空', '部门名称不能为空', '显示排序不能为空'],
+      fill: (tag) => ({
+        parentId: { select: '网络技术教研室', sent: 104 }, name: `新部门${tag}`, sort: '5', leaderUserId: { select: '陈老师', sent: 2 },
+        phone: '13912345678',
+      }),
+      editField: 'name',
+    },
     // The teacher may look at departments only.
     limitedAccount: CONSOLE_TEACHER,
   },
