@@ -33,7 +33,7 @@ import {
 
 
 /** A one-pixel PNG picture for picture uploads. */
-const PICTURE = Buffer.from(
+export const PICTURE = Buffer.from(
   'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==',
   'base64',
 )
@@ -58,21 +58,28 @@ async function fillField(page, field, value) {
     await input.fill(value.date)
     return input.press('Enter')
   }
-  if ('entries' in value) {
-    const select = item.locator('.el-select').first()
-    const input = select.locator('input').first()
-    for (const entry of value.entries) {
-      await input.fill(entry)
-      await input.press('Enter')
-      await select.locator('.el-tag', { hasText: entry }).waitFor({ timeout: PAGE_WAIT_MS })
-    }
-    return page.keyboard.press('Escape')
-  }
+  if ('entries' in value) return typeEntries(page, item.locator('.el-select').first(), value.entries)
   if ('picture' in value) {
     await item.locator('input[type="file"]').setInputFiles({ name: value.picture, mimeType: 'image/png', buffer: PICTURE })
     return item.locator('img').first().waitFor({ timeout: PAGE_WAIT_MS })
   }
   throw new Error(`form.fill of ${field}: unknown entry ${JSON.stringify(value)}`)
+}
+
+/**
+ * Types each of `entries` into the select `select` (a locator) that takes typed entries and picks
+ * the entry it offers; its option list shows only once something is typed.
+ */
+export async function typeEntries(page, select, entries) {
+  const input = select.locator('input[aria-controls]').first()
+  const list = page.locator(`[id="${await input.getAttribute('aria-controls')}"]`)
+  for (const entry of entries) {
+    await select.click()
+    await input.fill(entry)
+    await list.locator('.el-select-dropdown__item', { hasText: entry }).first().click()
+    await select.locator('.el-tag', { hasText: entry }).waitFor({ timeout: PAGE_WAIT_MS })
+  }
+  await input.press('Escape')
 }
 
 /** Checks what the form sent for a `form.fill` entry: the text typed, the entry's `sent`, the editor's text. */

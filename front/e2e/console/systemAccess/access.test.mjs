@@ -1,6 +1,7 @@
 // Roles, menus, departments and dictionaries against the exam room: what the kit suite does not
 // cover (tree dialogs that must save what they loaded, the menu cache, refused switches, parent
-// pickers that cannot place a record below itself, the dictionary data link, the icon picker).
+// pickers that cannot place a record below itself, the dictionary data link, the icon picker, and
+// the menu page's own tree list with its form and delete).
 
 import assert from 'node:assert/strict'
 import { test } from 'node:test'
@@ -9,11 +10,13 @@ import { adminToken, consoleCall, openConsoleRoute, PAGE_WAIT_MS, useConsoleSuit
 import {
   action,
   chooseOption,
+  confirmBox,
   failNext,
   formDialog,
   formField,
   logMark,
   nextRequest,
+  openOptions,
   requestsTo,
   rowWith,
   tableRows,
@@ -255,6 +258,65 @@ test('departments show the leader\'s nickname, an unknown leader as an empty cel
     await page.waitForFunction((cell) => cell.textContent.trim() === '系统管理员', await leaderCell('星河职业学校').elementHandle(), { timeout: PAGE_WAIT_MS })
     assert.equal((await leaderCell('网络技术教研室').textContent()).trim(), '')
     await shoot(page, 'system-dept')
+  } finally {
+    await context.close()
+  }
+})
+
+test('the menu page adds a button below a page, finds it by name and deletes it after a question', async () => {
+  const { context, page, lines } = await openMenus()
+  try {
+    let mark = logMark(suite.room)
+    await menuAction(page, 1, 'create-child').click()
+    await nextRequest(suite.room, 'GET', '/system/menu/simple-list', mark)
+    const name = `导出角色${uniqueTag()}`
+    await formField(page, 'type').locator('.el-radio-button', { hasText: '按钮' }).click()
+    await formField(page, 'path').waitFor({ state: 'detached', timeout: PAGE_WAIT_MS })
+    await formField(page, 'name').locator('input').fill(name)
+    await formField(page, 'permission').locator('input').fill('system:role:export-e2e')
+    await formField(page, 'sort').locator('input').fill('9')
+    mark = logMark(suite.room)
+    await formDialog(page).locator('[data-action="submit"]').click()
+    const created = await nextRequest(suite.room, 'POST', '/system/menu/create', mark)
+    assert.deepEqual([created.body.parentId, created.body.type, created.body.name, created.body.permission], [1, 3, name, 'system:role:export-e2e'])
+    await formDialog(page).waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
+    await nextRequest(suite.room, 'GET', '/system/menu/list', created.seq)
+    const id = suite.room.server.state.console.mustTable('/system/menu').find((row) => row.name === name).id
+
+    await page.locator('.menu-page [data-filter="name"] input').fill(name)
+    mark = logMark(suite.room)
+    await page.locator('.menu-page [data-action="search"]').click()
+    const searched = await nextRequest(suite.room, 'GET', '/system/menu/list', mark)
+    assert.equal(searched.query.get('name'), name)
+    await menuAction(page, id, 'delete').waitFor({ timeout: PAGE_WAIT_MS })
+    await waitWithConsole(page.locator('.menu-page .el-table-v2__row', { hasText: name }).first().waitFor({ timeout: PAGE_WAIT_MS }), lines)
+    mark = logMark(suite.room)
+    await menuAction(page, id, 'delete').click()
+    const box = await confirmBox(page)
+    assert.equal(box.text, '是否删除所选中数据？')
+    await box.press('确定')
+    const deleted = await nextRequest(suite.room, 'DELETE', '/system/menu/delete', mark)
+    assert.equal(deleted.query.get('id'), String(id))
+    await nextRequest(suite.room, 'GET', '/system/menu/list', deleted.seq)
+    await menuAction(page, id, 'delete').waitFor({ state: 'detached', timeout: PAGE_WAIT_MS })
+  } finally {
+    await context.close()
+  }
+})
+
+test('the parent picker of a menu offers neither the menu itself nor its descendants', async () => {
+  const { context, page } = await openMenus()
+  try {
+    const mark = logMark(suite.room)
+    await menuAction(page, 1, 'edit').click()
+    await nextRequest(suite.room, 'GET', '/system/menu/simple-list', mark)
+    const list = await openOptions(page, formField(page, 'parentId').locator('.el-select'))
+    const option = (id) => list.locator(`.el-tree-node[data-key="${id}"] > .el-tree-node__content`)
+    await option(1).waitFor({ timeout: PAGE_WAIT_MS })
+    await option(1).locator('.el-tree-node__expand-icon').click()
+    await option(1201).waitFor({ timeout: PAGE_WAIT_MS })
+    const disabled = (id) => option(id).locator('.el-select-dropdown__item').evaluate((item) => item.classList.contains('is-disabled'))
+    assert.deepEqual([await disabled(1), await disabled(1201), await disabled(0)], [true, true, false])
   } finally {
     await context.close()
   }
