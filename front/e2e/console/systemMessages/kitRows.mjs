@@ -16,6 +16,11 @@ export const SYSTEM_MESSAGES_KIT_ROWS = [
     sample: (tag) => ({ title: `套件公告${tag}`, type: 1, content: '<p>机房开放时间调整</p>', status: 0, remark: '' }),
     findFilter: (record) => ({ field: 'title', text: record.title }),
     noMatch: { field: 'title', text: '没有这个公告' },
+    form: {
+      requiredMessages: ['公告标题不能为空', '公告内容不能为空', '公告类型不能为空'],
+      fill: (tag) => ({ title: `新公告${tag}`, content: { editor: `机房${tag}周六开放` }, type: { select: '公告', sent: 2 }, status: { select: '关闭', sent: 1 } }),
+      editField: 'title',
+    },
   },
   {
     ...common,
@@ -27,6 +32,15 @@ export const SYSTEM_MESSAGES_KIT_ROWS = [
     dateRangeFilters: ['createTime'],
     sample: (tag) => ({ name: `套件模板${tag}`, code: `kit_notify_${tag}`, nickname: '教务处', content: '{name} 你好', type: 1, status: 0, remark: '' }),
     findFilter: (record) => ({ field: 'code', text: record.code }),
+    form: {
+      requiredMessages: ['模板编码不能为空', '模板名称不能为空', '发件人姓名不能为空', '模板内容不能为空', '消息类型不能为空'],
+      fill: (tag) => ({
+        code: `kit_new_notify_${tag}`, name: `新模板${tag}`, nickname: '教务处', content: '{name} 同学，机房已开放',
+        type: { select: '系统消息', sent: 2 }, status: { radio: '关闭', sent: 1 },
+      }),
+      editField: 'name',
+      duplicate: { field: 'code', text: 'exam_reminder', message: '已经存在编码为该值的站内信模板' },
+    },
   },
   {
     ...common,
@@ -61,6 +75,16 @@ export const SYSTEM_MESSAGES_KIT_ROWS = [
       autoApproveScopes: [], redirectUris: ['http://127.0.0.1/cb'], authorities: [], resourceIds: [], additionalInformation: '',
     }),
     findFilter: (record) => ({ field: 'name', text: record.name }),
+    form: {
+      requiredMessages: ['客户端编号不能为空', '客户端密钥不能为空', '应用名不能为空', '应用图标不能为空', '授权类型不能为空', '可重定向的 URI 地址不能为空'],
+      fill: (tag) => ({
+        clientId: `kit-new-client-${tag}`, secret: `kit-new-secret-${tag}`, name: `新应用${tag}`, logo: { picture: 'logo.png' },
+        authorizedGrantTypes: { select: '授权码模式', sent: ['authorization_code'] },
+        redirectUris: { entries: ['http://127.0.0.1:8080/callback'], sent: ['http://127.0.0.1:8080/callback'] },
+      }),
+      editField: 'name',
+      duplicate: { field: 'clientId', text: 'xinghe-lab', message: 'OAuth2 客户端编号已存在' },
+    },
   },
   {
     ...common,
@@ -80,6 +104,14 @@ export const SYSTEM_MESSAGES_KIT_ROWS = [
     dictFilters: { socialType: { label: '钉钉', value: '20' }, userType: { label: '管理员', value: '2' }, status: ENABLED },
     sample: (tag) => ({ name: `套件三方应用${tag}`, socialType: 20, userType: 2, clientId: `kitding${tag}`, clientSecret: `kit-secret-${tag}`, status: 0 }),
     findFilter: (record) => ({ field: 'clientId', text: record.clientId }),
+    form: {
+      requiredMessages: ['应用名不能为空', '社交平台不能为空', '用户类型不能为空', '客户端编号不能为空', '客户端密钥不能为空'],
+      fill: (tag) => ({
+        name: `新三方应用${tag}`, socialType: { radio: '钉钉', sent: 20 }, userType: { radio: '管理员', sent: 2 }, clientId: `kitnewding${tag}`,
+        clientSecret: `kit-new-secret-${tag}`,
+      }),
+      editField: 'name',
+    },
   },
   {
     ...common,
@@ -123,6 +155,14 @@ export const SYSTEM_MESSAGES_KIT_ROWS = [
     dateRangeFilters: ['createTime'],
     sample: (tag) => ({ signature: `套件签名${tag}`, code: 'ALIYUN', status: 0, remark: '', apiKey: `key${tag}`, apiSecret: `secret${tag}`, callbackUrl: '' }),
     findFilter: (record) => ({ field: 'signature', text: record.signature }),
+    form: {
+      requiredMessages: ['短信签名不能为空', '渠道编码不能为空', '短信 API 的账号不能为空'],
+      fill: (tag) => ({
+        signature: `新签名${tag}`, code: { select: '腾讯云', sent: 'TENCENT' }, status: { radio: '关闭', sent: 1 }, apiKey: `AKIDkit${tag}`,
+        apiSecret: `kit-api-secret-${tag}`,
+      }),
+      editField: 'signature',
+    },
   },
   {
     ...common,
@@ -136,6 +176,15 @@ export const SYSTEM_MESSAGES_KIT_ROWS = [
     dateRangeFilters: ['createTime'],
     sample: (tag) => ({ type: 2, status: 0, code: `kit-sms-${tag}`, name: `套件短信${tag}`, content: '{name}你好', remark: '', apiTemplateId: `SMS_K${tag}`, channelId: 1 }),
     findFilter: (record) => ({ field: 'code', text: record.code }),
+    form: {
+      requiredMessages: ['短信渠道编号不能为空', '短信类型不能为空', '模板编码不能为空', '模板名称不能为空', '模板内容不能为空', '短信 API 的模板编号不能为空'],
+      fill: (tag) => ({
+        channelId: { select: '星河教务【 腾讯云】', sent: 2 }, type: { select: '营销', sent: 3 }, code: `kit-new-sms-${tag}`, name: `新短信${tag}`,
+        content: '{name}同学，机房周六开放', apiTemplateId: `SMS_N${tag}`,
+      }),
+      editField: 'name',
+      duplicate: { field: 'code', text: 'exam-notice', message: '已经存在编码为该值的短信模板' },
+    },
   },
   {
     ...common,
