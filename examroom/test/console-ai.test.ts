@@ -104,3 +104,34 @@ test('a management delete needs the right; publishing works on finished pictures
   assert.equal((await admin.call('PUT', '/ai/image/update', { id: failed.id, publicStatus: true })).envelope.code, 400);
   assert.equal(await admin.data('PUT', '/ai/image/update', { id: done.id, publicStatus: true }), true);
 });
+
+test('a drawing is polled from 10 to its scripted end: a PNG with a CORS header, or a failure; Midjourney follow-ups draw again', async () => {
+  await control('PUT', '/console/ai/drawings', { reset: true, scripts: [{ outcome: 'done', polls: 2 }, { outcome: 'failed', polls: 1, errorMessage: '内容审核未通过' }] });
+  const models = await admin.data<Array<{ id: number; model: string; platform: string }>>('GET', '/ai/model/simple-list?type=2');
+  const tongYi = models.find((m) => m.platform === 'TongYi')!;
+  const midjourney = models.find((m) => m.model === 'midjourney')!;
+  const done = await admin.data<number>('POST', '/ai/image/draw', { platform: 'TongYi', modelId: tongYi.id, prompt: '机房', width: 512, height: 512, options: {} });
+  const failed = await admin.data<number>('POST', '/ai/image/draw', { platform: 'TongYi', modelId: tongYi.id, prompt: '机房', width: 512, height: 512, options: {} });
+  type Picture = { id: number; status: number; picUrl: string; errorMessage: string; buttons: Array<{ customId: string }> };
+  const poll = () => admin.data<Picture[]>('GET', `/ai/image/my-list-by-ids?ids=${done},${failed}`);
+  assert.deepEqual((await poll()).map((p) => p.status), [10, 30]);
+  const [finished, refused] = await poll();
+  assert.equal(finished!.status, 20);
+  assert.equal(refused!.errorMessage, '内容审核未通过');
+  const png = await fetch(finished!.picUrl);
+  assert.equal(png.headers.get('content-type'), 'image/png');
+  assert.equal(png.headers.get('access-control-allow-origin'), '*');
+  assert.deepEqual([...new Uint8Array(await png.arrayBuffer()).slice(1, 4)], [0x50, 0x4e, 0x47]);
+
+  const refusedModel = await admin.call('POST', '/ai/image/draw', { modelId: 1, prompt: '机房', width: 512, height: 512 });
+  assert.equal(refusedModel.envelope.code, 400);
+
+  const grid = await admin.data<number>('POST', '/ai/image/midjourney/imagine', { prompt: 'lab', modelId: midjourney.id, width: 1, height: 1, version: '6.0' });
+  const [drawn] = await admin.data<Picture[]>('GET', `/ai/image/my-list-by-ids?ids=${grid}`);
+  assert.ok(drawn!.buttons.length > 0);
+  const again = await admin.data<number>('POST', '/ai/image/midjourney/action', { id: grid, customId: drawn!.buttons[0]!.customId });
+  assert.equal((await admin.data<Picture>('GET', `/ai/image/get-my?id=${again}`)).status, 10);
+  const mine = await admin.data<{ list: Picture[] }>('GET', '/ai/image/my-page?pageNo=1&pageSize=3');
+  assert.deepEqual(mine.list.map((p) => p.id), [again, grid, failed]);
+  assert.equal(await admin.data('DELETE', `/ai/image/delete-my?id=${again}`), true);
+});

@@ -1,5 +1,6 @@
 import { HttpError, type Route } from '../../../http/types.js';
 import type { ServerState } from '../../../server/state.js';
+import { drawingControlOf, type DrawingScript } from './images.js';
 import { streamControlOf, type StreamScript } from './streams.js';
 import { AI_PREFIXES } from './tables.js';
 
@@ -39,5 +40,21 @@ export function aiControlRoutes(state: ServerState): Route[] {
       },
     },
     { method: 'GET', path: '/console/ai/streams', handler: () => ({ body: streamControlOf(state).records }) },
+    {
+      // How the next drawings end (done or failed after a number of the page's polls).
+      method: 'PUT',
+      path: '/console/ai/drawings',
+      handler: (ctx) => {
+        const body = ctx.json<{ scripts?: DrawingScript[]; reset?: boolean }>();
+        const control = drawingControlOf(state);
+        if (body.reset) control.reset();
+        for (const script of body.scripts ?? []) {
+          if (script.outcome !== 'done' && script.outcome !== 'failed') throw new HttpError(400, 'outcome must be done or failed');
+          if (!(Number.isInteger(script.polls) && script.polls >= 1)) throw new HttpError(400, 'polls must be a whole number >= 1');
+        }
+        control.queue(body.scripts ?? []);
+        return { body: { queued: body.scripts?.length ?? 0 } };
+      },
+    },
   ];
 }

@@ -88,7 +88,7 @@ export const IMAGE_TABLE: TableDescriptor = {
     { name: 'status', label: '绘画状态', type: 'dict', dict: 'ai_image_status', defaultValue: 10 },
     { name: 'publicStatus', label: '是否发布', type: 'boolean', defaultValue: false },
     { name: 'errorMessage', label: '错误信息', type: 'text' },
-    { name: 'options', label: '绘画参数', type: 'text' },
+    { name: 'options', label: '绘画参数', type: 'object' },
     { name: 'buttons', label: '操作按钮', type: 'list' },
     { name: 'taskId', label: '任务编号', type: 'text' },
     { name: 'finishTime', label: '完成时间', type: 'datetime' },

@@ -6,6 +6,11 @@ const AI = 25000;
 export const AI_MENUS: ConsoleMenu[] = [
   group(AI, 'AI 大模型', '/ai', 'ep:magic-stick', [
     page(25001, AI, 'AI 对话', 'chat', 'ai/chat/index/index', 'AiChat', 'ep:chat-dot-round'),
+    page(25002, AI, 'AI 写作', 'write', 'ai/write/index/index', 'AiWrite', 'ep:edit-pen'),
+    page(25003, AI, 'AI 思维导图', 'mindmap', 'ai/mindmap/index/index', 'AiMindMap', 'ep:connection'),
+    page(25004, AI, 'AI 绘画', 'image', 'ai/image/index/index', 'AiImage', 'ep:brush'),
+    hiddenPage(25005, AI, '绘画作品', 'image/square', 'ai/image/square/index', 'AiImageSquare'),
+    page(25006, AI, 'AI 音乐', 'music', 'ai/music/index/index', 'AiMusic', 'ep:headset'),
     page(25010, AI, 'API 密钥', 'api-key', 'ai/model/apiKey/index', 'AiApiKey', 'ep:key', 'ai:api-key:query'),
     page(25011, AI, '模型配置', 'model', 'ai/model/model/index', 'AiModel', 'ep:cpu', 'ai:model:query'),
     page(25012, AI, '聊天角色', 'chat-role', 'ai/model/chatRole/index', 'AiChatRole', 'ep:avatar', 'ai:chat-role:query'),

@@ -6,6 +6,7 @@ import { identify, requirePermission } from '../../identity.js';
 import { idOf, type ConsoleTable } from '../../table.js';
 import { chatRoutes } from './chat.js';
 import { generateRoutes } from './generate.js';
+import { imageRoutes } from './images.js';
 import { knowledgeRoutes } from './knowledgeRoutes.js';
 import { myRoleRoutes } from './myRoles.js';
 import { streamControlOf } from './streams.js';
@@ -28,6 +29,7 @@ export function aiRoutes(state: ServerState): Route[] {
     ...generateRoutes(state, streams),
     ...myRoleRoutes(state),
     ...knowledgeRoutes(state),
+    ...imageRoutes(state),
     {
       // The models of one type (chat 1, image 2, …) for pickers; every enabled model without a type.
       method: 'GET',
