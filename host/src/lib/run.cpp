@@ -115,6 +115,12 @@ int run(int argc, char** argv) {
   dispatch::add_opener_operations(dispatcher, facility_context);
   dispatch::add_path_operations(dispatcher, facility_context);
 
+  // Downloads are admitted like the "download to a file" operation; the save
+  // dialog opens in the user's download folder.
+  const facilities::DownloadPolicy download_policy(
+      capabilities.value(), folders,
+      folders.resolve(capabilities::ScopeFolder::download).value_or(std::filesystem::path("/tmp")));
+
   platform::gtk::HostOptions host_options;
   host_options.automation = options.automation;
   auto host = platform::gtk::GtkHost::create(context, host_options, dispatcher, settings.value());
@@ -123,6 +129,7 @@ int run(int argc, char** argv) {
     return kExitRunFailed;
   }
   platform::gtk::GtkHost& app = *host.value();
+  app.handle_downloads(download_policy);
   platform::gtk::add_dialog_operations(dispatcher, app);
   platform::gtk::add_window_operations(dispatcher, app);
   platform::gtk::add_event_operations(dispatcher, app);

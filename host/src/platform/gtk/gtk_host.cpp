@@ -4,6 +4,7 @@
 #include "bridge/bridge_script.hpp"
 #include "bridge/protocol.hpp"
 #include "facilities/windows_path.hpp"
+#include "gtk/downloads.hpp"
 #include "gtk/facilities/save_dialog.hpp"
 #include "gtk/web_profile.hpp"
 #include "gtk/window_icon.hpp"
@@ -188,6 +189,10 @@ void GtkHost::show_save_dialog(const std::string& label, const nlohmann::json& o
   }
   gtk::show_save_dialog(parent != nullptr ? parent->gtk_window() : nullptr, effective,
                         std::move(respond));
+}
+
+void GtkHost::handle_downloads(const facilities::DownloadPolicy& policy) {
+  gtk::handle_downloads(web_context_, *this, policy);
 }
 
 void GtkHost::run() { gtk_main(); }

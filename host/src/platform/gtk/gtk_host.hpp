@@ -13,6 +13,7 @@
 #include "app/app_context.hpp"
 #include "dispatch/dispatcher.hpp"
 #include "events/event_hub.hpp"
+#include "facilities/downloads/download_policy.hpp"
 #include "gtk/app_scheme.hpp"
 #include "gtk/host_window.hpp"
 #include "platform.hpp"
@@ -65,6 +66,9 @@ class GtkHost final : public Application {
   // path or null.
   void show_save_dialog(const std::string& label, const nlohmann::json& options,
                         commands::Respond respond);
+
+  // Handles the web views' downloads by `policy`, which must outlive the host.
+  void handle_downloads(const facilities::DownloadPolicy& policy);
 
   // Runs the main loop until the last window has closed.
   void run();
