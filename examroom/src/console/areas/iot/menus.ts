@@ -10,6 +10,7 @@ export const IOT_MENUS: ConsoleMenu[] = [
     page(24011, IOT, '产品管理', 'product/product', 'iot/product/product/index', 'IoTProduct', 'ep:box', 'iot:product:query'),
     hiddenPage(24012, IOT, '产品详情', 'product/product/detail/:id', 'iot/product/product/detail/index', 'IoTProductDetail', 'iot:product:query'),
     page(24020, IOT, '设备管理', 'device/device', 'iot/device/device/index', 'IoTDevice', 'ep:cpu', 'iot:device:query'),
+    hiddenPage(24021, IOT, '设备详情', 'device/device/detail/:id', 'iot/device/device/detail/index', 'IoTDeviceDetail', 'iot:device:query'),
     page(24022, IOT, '设备分组', 'device/group', 'iot/device/group/index', 'IoTDeviceGroup', 'ep:collection-tag', 'iot:device-group:query'),
     page(24030, IOT, '插件管理', 'plugin', 'iot/plugin/index', 'IoTPlugin', 'ep:connection', 'iot:plugin-config:query'),
     hiddenPage(24031, IOT, '插件详情', 'plugin/detail/:id', 'iot/plugin/detail', 'IoTPluginDetail', 'iot:plugin-config:query'),
