@@ -59,10 +59,22 @@ export function useCrudForm<Form extends object>(
     await options.onOpen?.(formData.value, type, extra)
   }
 
+  // Set before validating, so a second click while the first is validated or sent sends nothing.
+  let submitting = false
+
   /** Validates; when valid saves and closes. A failed save keeps the dialog open. */
   async function submitForm(): Promise<void> {
-    if (!formRef.value) return
-    const valid = await formRef.value.validate().catch(() => false)
+    if (!formRef.value || submitting) return
+    submitting = true
+    try {
+      await validateAndSave(formRef.value)
+    } finally {
+      submitting = false
+    }
+  }
+
+  async function validateAndSave(form: FormInstance): Promise<void> {
+    const valid = await form.validate().catch(() => false)
     if (!valid) return
     formLoading.value = true
     try {

@@ -70,6 +70,31 @@ describe('useCrudForm', () => {
     expect(onSuccess).toHaveBeenCalledTimes(1)
   })
 
+  it('sends one request for further confirms while the first is validated or saved', async () => {
+    vi.spyOn(ElMessage, 'success').mockImplementation(() => ({ close: vi.fn() }) as never)
+    const descriptor = descriptorOf(vi.fn())
+    let answer: (id: number) => void = () => undefined
+    vi.mocked(descriptor.api.create).mockImplementation(() => new Promise((resolve) => (answer = resolve)))
+    const form = useCrudForm(descriptor, { onSuccess: vi.fn() })
+    await form.open('create')
+    form.formRef.value = { validate: () => Promise.resolve(true), resetFields: vi.fn(), clearValidate: vi.fn() } as never
+
+    const first = form.submitForm()
+    const whileValidating = form.submitForm()
+    await vi.waitFor(() => expect(descriptor.api.create).toHaveBeenCalledTimes(1))
+    await form.submitForm() // while the request is out
+    answer(9)
+    await Promise.all([first, whileValidating])
+    expect(descriptor.api.create).toHaveBeenCalledTimes(1)
+
+    // The guard lifts once the save has ended: the next confirm is sent again.
+    await form.open('create')
+    const third = form.submitForm()
+    await vi.waitFor(() => expect(descriptor.api.create).toHaveBeenCalledTimes(2))
+    answer(10)
+    await third
+  })
+
   it('sends nothing when the rules fail', async () => {
     const descriptor = descriptorOf(vi.fn())
     const form = useCrudForm(descriptor, { onSuccess: vi.fn() })
