@@ -2,6 +2,7 @@ import fs from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import type { Catalogue } from '../data/catalogue.js';
+import { CONSOLE_AREAS } from '../console/areas/index.js';
 import { consoleRoutes } from '../console/routes/index.js';
 import { ConsoleState } from '../console/state.js';
 import type { ConsoleSettings } from '../console/settings.js';
@@ -67,6 +68,10 @@ export class ExamServer extends DoubleFacade {
       console: new ConsoleState(options.catalogue, options.consoleSettings),
       baseUrl: () => server.double.url,
     };
+    for (const area of CONSOLE_AREAS) {
+      const handler = area.sockets?.(state);
+      if (handler) hub.addTokenHandler(handler);
+    }
     const server = new ExamServer(state);
     server.double = new HttpDouble({
       name: 'exam server',

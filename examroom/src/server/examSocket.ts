@@ -5,6 +5,16 @@ import type { Attempt, AttemptBook } from './attempts.js';
 
 export const EXAM_WS_PATH = '/infra/ws';
 
+/**
+ * Another holder of tokens on the same path (the console's users): it takes the upgrade when the
+ * token is one of its own, after the exam tokens were looked up.
+ */
+export interface SocketTokenHandler {
+  accept(token: string, req: IncomingMessage, socket: Duplex, head: Buffer): boolean;
+  /** Drops every socket it holds (the server stops). */
+  closeAll(): void;
+}
+
 export interface ReceivedFrame {
   attemptId: number;
   text: string;
@@ -15,6 +25,7 @@ export interface ReceivedFrame {
 export class ExamSocketHub {
   private readonly wss = new WebSocketServer({ noServer: true });
   private readonly sockets = new Map<number, Set<WebSocket>>();
+  private readonly tokenHandlers: SocketTokenHandler[] = [];
   readonly received: ReceivedFrame[] = [];
 
   constructor(
@@ -33,8 +44,10 @@ export class ExamSocketHub {
       reject(socket, 403, `origin not allowed: ${origin}`);
       return true;
     }
-    const attempt = this.attempts.byWsToken(url.searchParams.get('token') ?? '');
+    const token = url.searchParams.get('token') ?? '';
+    const attempt = this.attempts.byWsToken(token);
     if (!attempt) {
+      if (this.tokenHandlers.some((handler) => handler.accept(token, req, socket, head))) return true;
       reject(socket, 401, 'unknown exam token');
       return true;
     }
@@ -51,6 +64,10 @@ export class ExamSocketHub {
       this.onOpen(attempt, ws);
     });
     return true;
+  }
+
+  addTokenHandler(handler: SocketTokenHandler): void {
+    this.tokenHandlers.push(handler);
   }
 
   /** Sends a text frame to every open socket of the attempt; the number of sockets reached. */
@@ -84,6 +101,7 @@ export class ExamSocketHub {
   }
 
   closeAll(): void {
+    for (const handler of this.tokenHandlers) handler.closeAll();
     for (const set of this.sockets.values()) for (const ws of set) ws.terminate();
     this.sockets.clear();
     this.wss.close();

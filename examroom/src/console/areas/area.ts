@@ -1,5 +1,6 @@
 import type { DictRow, Student } from '../../data/types.js';
 import type { Route } from '../../http/types.js';
+import type { SocketTokenHandler } from '../../server/examSocket.js';
 import type { ServerState } from '../../server/state.js';
 import type { ConsoleAccount } from '../accounts.js';
 import type { ConsoleMenu } from '../menus/build.js';
@@ -23,6 +24,8 @@ export interface ConsoleArea {
   routes?: (state: ServerState) => Route[];
   /** The area's control endpoints below "/__control" (test set-up, pacing of simulated services). */
   controlRoutes?: (state: ServerState) => Route[];
+  /** Sockets the area's pages open on the exam WebSocket's path with their own tokens. */
+  sockets?: (state: ServerState) => SocketTokenHandler;
   /** Dictionary options the area's pages use, served with everyone's by the dictionary endpoints. */
   dicts?: DictRow[];
 }

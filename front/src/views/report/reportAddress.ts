@@ -3,7 +3,7 @@
 import { API_PREFIX, config } from '@/config/axios/config'
 
 /** The exam server's own address: the REST base without its /admin-api path. */
-function examServerAddress(baseUrl: string = config.base_url): string {
+export function examServerAddress(baseUrl: string = config.base_url): string {
   return baseUrl.endsWith(API_PREFIX) ? baseUrl.slice(0, -API_PREFIX.length) : baseUrl
 }
 

@@ -3,6 +3,7 @@ import { ok } from '../../../server/envelope.js';
 import { API_PREFIX, type ServerState } from '../../../server/state.js';
 import { idOf } from '../../table.js';
 import type { TableDescriptor } from '../../types.js';
+import { consoleSocketsOf } from '../infraOps/consoleSocket.js';
 import { allowed } from './params.js';
 
 const NOTICES: Array<[string, 1 | 2, string, 0 | 1]> = [
@@ -40,7 +41,9 @@ export function noticeRoutes(state: ServerState): Route[] {
       path: `${API_PREFIX}/system/notice/push`,
       handler: (ctx) => {
         allowed(state, ctx, 'system:notice:update');
-        state.console.mustTable('/system/notice').get(idOf(ctx.query('id'), 'id'));
+        const notice = state.console.mustTable('/system/notice').get(idOf(ctx.query('id'), 'id'));
+        // The console users connected to the WebSocket receive it at once.
+        consoleSocketsOf(state).pushNotice(String(notice.title));
         return ok(true);
       },
     },

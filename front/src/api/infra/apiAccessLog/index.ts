@@ -1,0 +1,46 @@
+import { crudApi } from '@/api/crud'
+import type { Id, PageResult } from '@/api/crud'
+
+import { maskLogRecord } from '../logSecrets'
+
+/** One call the server answered. */
+export interface ApiAccessLogVO {
+  id: number
+  traceId: string
+  applicationName: string
+  userId: number
+  /** `USER_TYPE`. */
+  userType: number
+  userIp: string
+  userAgent: string
+  requestMethod: string
+  requestUrl: string
+  requestParams: string
+  responseBody: string
+  beginTime: string | number
+  endTime: string | number
+  /** Milliseconds. */
+  duration: number
+  /** 0: success. */
+  resultCode: number
+  resultMsg: string
+  operateModule: string
+  operateName: string
+  /** `INFRA_OPERATE_TYPE`. */
+  operateType: number
+}
+
+const calls = crudApi<ApiAccessLogVO>('/infra/api-access-log')
+
+/** The access log calls; records arrive with their recorded secrets masked. */
+export const ApiAccessLogApi = {
+  ...calls,
+  page: async (params: object): Promise<PageResult<ApiAccessLogVO>> => {
+    const page = await calls.page(params)
+    return { ...page, list: page.list.map(maskLogRecord) }
+  },
+  get: async (id: Id): Promise<ApiAccessLogVO> => maskLogRecord(await calls.get(id)),
+}
+
+export const getApiAccessLogPage = (params: object) => ApiAccessLogApi.page(params)
+export const exportApiAccessLog = (params: object) => ApiAccessLogApi.export(params)

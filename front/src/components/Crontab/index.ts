@@ -1,0 +1,3 @@
+import Crontab from './Crontab.vue'
+
+export { Crontab }
