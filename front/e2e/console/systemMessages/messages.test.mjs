@@ -5,9 +5,10 @@
 import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
-import { CONSOLE_TEACHER, openConsoleRoute, PAGE_WAIT_MS, signInConsole, useConsoleSuite } from '../support/consoleSession.mjs'
+import { CONSOLE_TEACHER, consoleCall, consoleStorage, openConsoleRoute, PAGE_WAIT_MS, signInConsole, useConsoleSuite } from '../support/consoleSession.mjs'
 import {
   action,
+  chooseOption,
   confirmBox,
   failNext,
   filterInput,
@@ -16,14 +17,17 @@ import {
   logMark,
   nextRequest,
   notification,
+  openOptions,
   pager,
   requestsTo,
   rowAction,
   rowWith,
+  tableRows,
   toast,
   waitForList,
   waitForLoaded,
 } from '../support/listPage.mjs'
+import { PICTURE, typeEntries } from '../support/kitSuite.mjs'
 import { shoot } from '../support/pageShots.mjs'
 
 const suite = useConsoleSuite()
@@ -303,5 +307,165 @@ test('secrets never show in lists or details, and an untouched masked secret is 
     await shoot(opened.page, 'system-mail-account')
   } finally {
     await opened.context.close()
+  }
+})
+
+/** The content cell of the detail line labelled `label` in `dialog`. */
+function detailLine(dialog, label) {
+  return dialog.locator('tr', { has: dialog.page().locator(`.el-descriptions__label:text-is("${label}")`) }).locator('.el-descriptions__content')
+}
+
+test('a picture put into the notice editor is uploaded with the access token read when the upload starts', async () => {
+  const { context, page } = await openList('/system/notice', '/system/notice/page')
+  try {
+    await action(page, 'create').click()
+    const dialog = formDialog(page)
+    await dialog.locator('.w-e-text-container').waitFor({ timeout: PAGE_WAIT_MS })
+    // The tokens change after the dialog opened, as a refresh would change them.
+    const fresh = await signInConsole(suite.room)
+    const stored = consoleStorage(suite.room, fresh)
+    await page.evaluate(([access, refresh]) => {
+      localStorage.setItem('ACCESS_TOKEN', access)
+      localStorage.setItem('REFRESH_TOKEN', refresh)
+    }, [stored.ACCESS_TOKEN, stored.REFRESH_TOKEN])
+
+    // The editor's menus are enabled once it holds a selection.
+    await dialog.locator('.w-e-text-container [contenteditable="true"]').click()
+    await dialog.locator('[data-menu-key="group-image"]:not(.disabled)').hover()
+    const choosing = page.waitForEvent('filechooser', { timeout: PAGE_WAIT_MS })
+    await dialog.locator('.w-e-bar-item-menus-container [data-menu-key="uploadImage"]:not(.disabled)').click()
+    const chooser = await choosing
+    const sending = page.waitForRequest((request) => request.url().includes('/admin-api/infra/file/upload'), { timeout: PAGE_WAIT_MS })
+    await chooser.setFiles({ name: 'lab.png', mimeType: 'image/png', buffer: PICTURE })
+    const headers = await (await sending).allHeaders()
+    assert.equal(headers.authorization, `Bearer ${fresh.accessToken}`)
+    assert.ok(!JSON.stringify(headers).includes(fresh.refreshToken), 'the refresh token is not sent')
+    assert.equal(headers['tenant-id'], '1')
+    await dialog.locator('.w-e-text-container img').waitFor({ timeout: PAGE_WAIT_MS })
+  } finally {
+    await context.close()
+  }
+})
+
+test('自动授权范围 offers exactly the scopes of the dialog, typed ones included', async () => {
+  const { context, page } = await openList('/system/oauth2/client', '/system/oauth2-client/page')
+  try {
+    await action(page, 'create').click()
+    const scopes = formField(page, 'scopes').locator('.el-select')
+    await typeEntries(page, scopes, ['user.read', 'user.write'])
+    const auto = formField(page, 'autoApproveScopes').locator('.el-select')
+    const offered = async () => (await openOptions(page, auto)).locator('.el-select-dropdown__item').allTextContents()
+    assert.deepEqual((await offered()).map((text) => text.trim()), ['user.read', 'user.write'])
+    await chooseOption(page, auto, 'user.write')
+    await scopes.locator('.el-tag', { hasText: 'user.write' }).locator('.el-tag__close').click()
+    await scopes.locator('.el-tag', { hasText: 'user.write' }).waitFor({ state: 'detached', timeout: PAGE_WAIT_MS })
+    assert.deepEqual((await offered()).map((text) => text.trim()), ['user.read'])
+  } finally {
+    await context.close()
+  }
+})
+
+test('agentId shows for 企业微信 only, and keeps its value when the platform changes', async () => {
+  const { context, page } = await openList('/system/social/client', '/system/social-client/page')
+  try {
+    await action(page, 'create').click()
+    const dialog = formDialog(page)
+    const radio = (field, label) => formField(page, field).locator('.el-radio', { hasText: label }).click()
+    await dialog.locator('[data-field="name"]').waitFor({ timeout: PAGE_WAIT_MS })
+    assert.equal(await formField(page, 'agentId').count(), 0)
+    await radio('socialType', '企业微信')
+    await formField(page, 'agentId').locator('input').fill('1000021')
+    await radio('socialType', '钉钉')
+    await formField(page, 'agentId').waitFor({ state: 'detached', timeout: PAGE_WAIT_MS })
+    await radio('userType', '管理员')
+    await fill(page, { name: '钉钉扫码登录（测试）', clientId: 'dingagentkeep', clientSecret: 'agent-keep-secret' })
+    const mark = logMark(suite.room)
+    await dialog.locator('[data-action="submit"]').click()
+    const created = await nextRequest(suite.room, 'POST', '/system/social-client/create', mark)
+    assert.deepEqual([created.body.socialType, created.body.agentId], [20, '1000021'])
+    await toast(page, '新增成功')
+  } finally {
+    await context.close()
+  }
+})
+
+test('the mail log shows a message\'s HTML sanitised: no script, no handler, no javascript: link', async () => {
+  const token = (await signInConsole(suite.room)).accessToken
+  await consoleCall(suite.room, 'POST', '/system/mail-template/send-mail', {
+    token,
+    body: {
+      mail: 'sanitise@xinghe.edu.cn',
+      templateCode: 'account-activate',
+      templateParams: { link: '<a id="mail-link" href="javascript:window.__mailRan=1">激活</a><img id="mail-img" src="x" onerror="window.__mailRan=2"><script>window.__mailRan=3</script>' },
+    },
+  })
+  const mark = logMark(suite.room)
+  const { context, page, lines } = await openConsoleRoute(suite, '/system/mail/log')
+  try {
+    await nextRequest(suite.room, 'GET', '/system/mail-log/page', mark)
+    // Only this message was sent from the activation template.
+    await page.locator('.mail-list [data-field="templateId"] input').fill('3')
+    const searched = logMark(suite.room)
+    await page.locator('.mail-list [data-action="query"]').first().click()
+    await nextRequest(suite.room, 'GET', '/system/mail-log/page', searched)
+    const row = page.locator('.mail-list .el-table__body tr.el-table__row', { hasText: 'sanitise@xinghe.edu.cn' })
+    await row.waitFor({ timeout: PAGE_WAIT_MS })
+    await row.locator('[data-action="detail"]').click()
+    const content = page.locator('.mail-log__content')
+    await content.locator('#mail-link').waitFor({ timeout: PAGE_WAIT_MS })
+    await shoot(page, 'system-mail-log-detail')
+    assert.equal(await content.locator('script').count(), 0)
+    assert.equal(await content.locator('#mail-img').getAttribute('onerror'), null)
+    assert.equal(await content.locator('#mail-link').getAttribute('href'), null)
+    assert.match(await content.textContent(), /点击链接激活账号：激活/)
+    assert.equal(await page.evaluate(() => window.__mailRan), undefined)
+    assert.ok(lines)
+  } finally {
+    await context.close()
+  }
+})
+
+test('the SMS log detail shows the channel, template, receiver and results; a log without a user shows the number alone', async () => {
+  const tables = suite.room.server.state.console
+  const logs = tables.mustTable('/system/sms-log').all()
+  const withUser = logs.find((log) => log.userId !== null && log.userType !== null)
+  const without = logs.find((log) => log.userId === null)
+  const channel = tables.mustTable('/system/sms-channel').all().find((item) => item.id === withUser.channelId)
+  const { context, page, lines } = await openList('/system/sms/log', '/system/sms-log/page')
+  try {
+    for (const log of [withUser, without]) {
+      await filterInput(page, 'mobile').fill(log.mobile)
+      await filterInput(page, 'templateId').fill(String(log.templateId))
+      const mark = logMark(suite.room)
+      await action(page, 'search').click()
+      await nextRequest(suite.room, 'GET', '/system/sms-log/page', mark)
+      await waitForLoaded(page, lines)
+      await rowWith(page, log.mobile).first().waitFor({ timeout: PAGE_WAIT_MS })
+      // The row whose 编号 cell holds the log's id.
+      const index = await tableRows(page).evaluateAll(
+        (rows, id) => rows.findIndex((row) => row.querySelector('td .cell')?.textContent.trim() === id),
+        String(log.id),
+      )
+      assert.ok(index >= 0, `log ${log.id} is listed`)
+      const row = tableRows(page).nth(index)
+      await rowAction(row, 'detail').click()
+      const dialog = page.locator('.el-dialog:visible', { has: page.locator('.el-descriptions') })
+      await detailLine(dialog, '日志主键').filter({ hasText: new RegExp(`^\\s*${log.id}\\s*$`) }).waitFor({ timeout: PAGE_WAIT_MS })
+      const receiver = (await detailLine(dialog, '用户信息').textContent()).replace(/\s+/g, '')
+      if (log === withUser) {
+        await shoot(page, 'system-sms-log-detail')
+        assert.equal(receiver, `${log.mobile}会员(${log.userId})`)
+        assert.equal((await detailLine(dialog, '短信渠道').textContent()).replace(/\s+/g, ''), `${channel.signature}${{ ALIYUN: '阿里云', TENCENT: '腾讯云', HUAWEI: '华为云', DEBUG_DING_TALK: '调试(钉钉)' }[channel.code]}`)
+        assert.match((await detailLine(dialog, '短信模板').textContent()).replace(/\s+/g, ''), new RegExp(`^${log.templateId}\\|${log.templateCode}`))
+        assert.equal((await detailLine(dialog, '短信内容').textContent()).trim(), log.templateContent)
+        assert.match(await detailLine(dialog, 'API 发送结果').textContent(), new RegExp(String(log.apiSendCode)))
+      } else {
+        assert.equal(receiver, log.mobile)
+      }
+      await page.keyboard.press('Escape')
+      await dialog.waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
+    }
+  } finally {
+    await context.close()
   }
 })
