@@ -46,6 +46,8 @@ const download = {
   html: (data: Blob, fileName: string) => saveBlob(data, fileName, 'text/html'),
   markdown: (data: Blob, fileName: string) => saveBlob(data, fileName, 'text/markdown'),
   json: (data: Blob, fileName: string) => saveBlob(data, fileName, 'application/json'),
+  /** Any file fetched as it is, saved with its own content type. */
+  file: (data: Blob, fileName: string) => saveBlob(data, fileName, data.type || 'application/octet-stream'),
 
   /** Draws the picture on a canvas (its own size unless given) and saves it as "image.png". */
   image: async ({ url, canvasWidth, canvasHeight, drawWithImageSize = true }: ImageDownload): Promise<void> => {

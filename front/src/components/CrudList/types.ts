@@ -92,6 +92,8 @@ export interface RowActions {
   delete?: string | false
   /** Rows that may not be deleted now (a published record): their delete link is disabled. */
   deleteDisabled?: (row: never) => boolean
+  /** Rows that may not be edited (a record the server keeps for itself): their edit link is disabled. */
+  editDisabled?: (row: never) => boolean
 }
 
 export interface TreeVariant {
@@ -165,6 +167,8 @@ export interface CrudListDescriptor<Row = Record<string, unknown>> {
   /** Width of the "操作" column, for pages with many row links; it grows with the table when not given. */
   actionsWidth?: number | string
   tree?: TreeVariant
+  /** The whole list in one call (`list`), shown without a pager; a short list that is not a tree. */
+  wholeList?: boolean
   statusSwitch?: StatusSwitchVariant
   /** Selection column and " 批量删除 " (delete permission); the API must offer `deleteList`. */
   batchDelete?: boolean | BatchDeleteVariant

@@ -39,7 +39,7 @@ function isEnvelope(reply: unknown): reply is { code?: number; msg?: string } {
 }
 
 /** Logs what ended an operation: a dismissed box is the user's choice, anything else a failure. */
-function endedBy(operation: string, reason: unknown): void {
+export function endedBy(operation: string, reason: unknown): void {
   if (isDismissal(reason)) return
   // The HTTP client has already shown the server's message; keep the cause for developers.
   console.warn(`[列表] ${operation} 未完成:`, reason instanceof Error ? reason.message : reason)
@@ -78,10 +78,10 @@ export function useCrudList<RowType extends object>(
         // An embedded list shows nothing until its parent record is known.
         list.value = []
         total.value = 0
-      } else if (descriptor.tree) {
-        if (!api.list) throw new Error(`${descriptor.name}: a tree list needs the list call`)
+      } else if (descriptor.tree || descriptor.wholeList) {
+        if (!api.list) throw new Error(`${descriptor.name}: a tree or whole list needs the list call`)
         const rows = await api.list({ ...queryParams })
-        list.value = handleTree(rows ?? [], rowKey) as RowType[]
+        list.value = descriptor.tree ? (handleTree(rows ?? [], rowKey) as RowType[]) : (rows ?? [])
         total.value = rows?.length ?? 0
       } else {
         if (!api.page) throw new Error(`${descriptor.name}: a paged list needs the page call`)
