@@ -24,7 +24,7 @@ const RECORDED_FIELDS = ['requestUrl', 'requestParams', 'responseBody'] as const
 
 /** A log record whose request and response texts have their secrets masked. */
 export function maskLogRecord<T extends object>(record: T): T {
-  const copy: Record<string, unknown> = { ...record }
+  const copy: Record<string, unknown> = { ...(record as Record<string, unknown>) }
   for (const field of RECORDED_FIELDS) {
     if (typeof copy[field] === 'string') copy[field] = maskLogSecrets(copy[field])
   }
