@@ -25,3 +25,10 @@ export interface NewsItemVO {
 }
 
 export const getDraftPage = (params: object) => request.get<PageResult<NewsItemVO>>({ url: '/mp/draft/page', params })
+export const createDraft = (accountId: number, articles: ArticleVO[]) =>
+  request.post<string>({ url: '/mp/draft/create', params: { accountId }, data: { articles } })
+/** The body is the bare list of articles. */
+export const updateDraft = (accountId: number, mediaId: string, articles: ArticleVO[]) =>
+  request.put<boolean>({ url: '/mp/draft/update', params: { accountId, mediaId }, data: articles })
+export const deleteDraft = (accountId: number, mediaId: string) =>
+  request.delete<boolean>({ url: '/mp/draft/delete', params: { accountId, mediaId } })

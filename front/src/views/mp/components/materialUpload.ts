@@ -29,7 +29,10 @@ export async function postMaterial(path: MaterialUploadPath, file: Blob, fields:
   return (await response.json()) as ServerEnvelope<UploadedMaterial>
 }
 
-export type UploadOutcome = { ok: true; material: UploadedMaterial } | { ok: false; message: string }
+/** Why an upload ended without a material: the file's check, the server's code or the transport. */
+export type UploadFailure = 'refused' | 'server' | 'transport'
+
+export type UploadOutcome = { ok: true; material: UploadedMaterial } | { ok: false; failure: UploadFailure; message: string }
 
 /**
  * Checks and uploads one file of `kind`: a refused file, a non-zero code ("上传出错：" + msg) and a
@@ -42,12 +45,12 @@ export async function uploadChecked(
   fields: Record<string, string>,
 ): Promise<UploadOutcome> {
   const refusal = uploadRefusal(kind, file)
-  if (refusal) return { ok: false, message: refusal }
+  if (refusal) return { ok: false, failure: 'refused', message: refusal }
   try {
     const envelope = await postMaterial(path, file, fields)
-    if ((envelope.code ?? 0) !== 0) return { ok: false, message: `上传出错：${envelope.msg}` }
+    if ((envelope.code ?? 0) !== 0) return { ok: false, failure: 'server', message: `上传出错：${envelope.msg}` }
     return { ok: true, material: envelope.data }
   } catch (error) {
-    return { ok: false, message: `上传失败: ${error instanceof Error ? error.message : String(error)}` }
+    return { ok: false, failure: 'transport', message: `上传失败: ${error instanceof Error ? error.message : String(error)}` }
   }
 }
