@@ -6,21 +6,13 @@ import { describe, test } from 'node:test'
 
 import { adminToken, consoleCall, openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite } from '../support/consoleSession.mjs'
 import { logMark, nextRequest, requestsTo } from '../support/listPage.mjs'
+import { alertText } from './alerts.mjs'
+import { aiRoomControl } from './roomControl.mjs'
 
 const suite = useConsoleSuite()
 const SEND = '/ai/chat/message/send-stream'
 
-async function control(method, path, body) {
-  const response = await fetch(`${suite.room.server.url}/__control${path}`, {
-    method,
-    headers: { 'Content-Type': 'application/json' },
-    body: body === undefined ? undefined : JSON.stringify(body),
-  })
-  return response.json()
-}
-
-/** Paces the next streams (ms between pieces) and scripts them. */
-const streams = (body) => control('PUT', '/console/ai/streams', { reset: true, pieceMs: 5, pieceSize: 6, ...body })
+const { control, streams } = aiRoomControl(suite)
 
 let tagCount = 0
 
@@ -40,16 +32,6 @@ async function openChat() {
 
 async function type(page, text) {
   await page.locator('.ai-chat__prompt textarea').fill(text)
-}
-
-/** The text of the alert box on top, which is then closed with its button. */
-async function alertText(page) {
-  const box = page.locator('.el-message-box').last()
-  await box.waitFor({ timeout: PAGE_WAIT_MS })
-  const text = (await box.locator('.el-message-box__message').textContent()).trim()
-  await box.locator('.el-message-box__btns .el-button--primary').click()
-  await box.waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
-  return text
 }
 
 const answers = (page) => page.locator('[data-message-type="assistant"]')
@@ -116,6 +98,32 @@ describe('chat stream', () => {
       }
     })
   }
+
+  test('hiding and showing the window during a reply keeps the one stream (one POST)', async () => {
+    await streams({ pieceMs: 40 })
+    const { context, page } = await openChat()
+    try {
+      const mark = logMark(suite.room)
+      await type(page, '窗口最小化时')
+      await page.locator('[data-action="send"]').click()
+      await nextRequest(suite.room, 'POST', SEND, mark)
+      await page.locator('[data-action="stop"]').waitFor({ timeout: PAGE_WAIT_MS })
+      for (const hidden of [true, false]) {
+        await page.evaluate((value) => {
+          Object.defineProperty(document, 'hidden', { value, configurable: true })
+          Object.defineProperty(document, 'visibilityState', { value: value ? 'hidden' : 'visible', configurable: true })
+          document.dispatchEvent(new Event('visibilitychange'))
+        }, hidden)
+      }
+      await page.locator('[data-action="send"]').waitFor({ timeout: PAGE_WAIT_MS })
+      await answers(page).last().getByText('提示：网页里的', { exact: false }).waitFor({ timeout: PAGE_WAIT_MS })
+      const records = await control('GET', '/console/ai/streams')
+      assert.equal(records.at(-1).ended, true)
+      assert.equal(requestsTo(suite.room, 'POST', SEND, mark).length, 1)
+    } finally {
+      await context.close()
+    }
+  })
 
   test('停止 ends the stream: the room sees the client go away, the text so far stays', async () => {
     await streams({ pieceMs: 200 })
