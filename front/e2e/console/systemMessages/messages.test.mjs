@@ -469,3 +469,34 @@ test('the SMS log detail shows the channel, template, receiver and results; a lo
     await context.close()
   }
 })
+
+test('a new mail account is saved once; the dialog closes and the list shows it, with no page error', async () => {
+  const { context, page } = await openConsoleRoute(suite, '/system/mail/account')
+  const pageErrors = []
+  page.on('pageerror', (error) => pageErrors.push(error.message))
+  try {
+    await page.locator('.mail-list .el-table__body tr.el-table__row').first().waitFor({ timeout: PAGE_WAIT_MS })
+    await page.locator('.mail-list [data-action="create"]').click()
+    const dialog = formDialog(page)
+    await dialog.waitFor({ timeout: PAGE_WAIT_MS })
+    const item = (label) => dialog.locator('.el-form-item', { hasText: label }).first()
+    const address = `kaowu-${Date.now()}@xinghe.edu.cn`
+    await item('邮箱').locator('input').fill(address)
+    await item('用户名').locator('input').fill('kaowu-new')
+    await item('密码').locator('input').fill('Kw-2024!mail')
+    await item('SMTP 服务器域名').locator('input').fill('smtp.xinghe.edu.cn')
+    await item('是否开启 SSL').locator('.el-radio').first().click()
+    await item('STARTTLS').locator('.el-radio').last().click()
+    const mark = logMark(suite.room)
+    await dialog.locator('[data-action="submit"]').click()
+    const created = await nextRequest(suite.room, 'POST', '/system/mail-account/create', mark)
+    assert.equal(created.body.mail, address)
+    await toast(page, '新增成功')
+    await dialog.waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
+    await page.locator('.mail-list .el-table__body tr.el-table__row', { hasText: address }).waitFor({ timeout: PAGE_WAIT_MS })
+    assert.deepEqual(requestsTo(suite.room, 'POST', '/system/mail-account/create', mark).length, 1)
+    assert.deepEqual(pageErrors, [])
+  } finally {
+    await context.close()
+  }
+})
