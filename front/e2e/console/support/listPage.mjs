@@ -27,7 +27,18 @@ function describe(entry) {
     method: entry.method,
     path: entry.path.slice(API.length),
     query: new URLSearchParams(entry.rawQuery),
-    body: entry.body.length > 0 ? JSON.parse(entry.body.toString('utf8')) : undefined,
+    body: bodyOf(entry),
+  }
+}
+
+/** A JSON body parsed; any other body (a multipart upload) as its text; none as undefined. */
+function bodyOf(entry) {
+  if (entry.body.length === 0) return undefined
+  const text = entry.body.toString('utf8')
+  try {
+    return JSON.parse(text)
+  } catch {
+    return text
   }
 }
 
