@@ -3,6 +3,8 @@
 // key whose name ends in "password", "token" or "secret" (any case) is masked, in query strings
 // and in JSON texts, wherever the key sits.
 
+import type { CrudApi } from '@/api/crud'
+
 export const SECRET_MASK = '******'
 
 const SECRET_NAME = '(?:password|token|secret)'
@@ -29,4 +31,16 @@ export function maskLogRecord<T extends object>(record: T): T {
     if (typeof copy[field] === 'string') copy[field] = maskLogSecrets(copy[field])
   }
   return copy as T
+}
+
+/** A log's calls whose page and record arrive with their recorded secrets masked. */
+export function maskedLogApi<T extends object>(calls: CrudApi<T>): CrudApi<T> {
+  return {
+    ...calls,
+    page: async (params) => {
+      const page = await calls.page(params)
+      return { ...page, list: page.list.map(maskLogRecord) }
+    },
+    get: async (id) => maskLogRecord(await calls.get(id)),
+  }
 }

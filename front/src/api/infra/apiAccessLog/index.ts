@@ -1,7 +1,6 @@
 import { crudApi } from '@/api/crud'
-import type { Id, PageResult } from '@/api/crud'
 
-import { maskLogRecord } from '../logSecrets'
+import { maskedLogApi } from '../logSecrets'
 
 /** One call the server answered. */
 export interface ApiAccessLogVO {
@@ -30,17 +29,8 @@ export interface ApiAccessLogVO {
   operateType: number
 }
 
-const calls = crudApi<ApiAccessLogVO>('/infra/api-access-log')
-
 /** The access log calls; records arrive with their recorded secrets masked. */
-export const ApiAccessLogApi = {
-  ...calls,
-  page: async (params: object): Promise<PageResult<ApiAccessLogVO>> => {
-    const page = await calls.page(params)
-    return { ...page, list: page.list.map(maskLogRecord) }
-  },
-  get: async (id: Id): Promise<ApiAccessLogVO> => maskLogRecord(await calls.get(id)),
-}
+export const ApiAccessLogApi = maskedLogApi(crudApi<ApiAccessLogVO>('/infra/api-access-log'))
 
 export const getApiAccessLogPage = (params: object) => ApiAccessLogApi.page(params)
 export const exportApiAccessLog = (params: object) => ApiAccessLogApi.export(params)

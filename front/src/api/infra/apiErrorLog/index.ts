@@ -1,8 +1,8 @@
 import { crudApi } from '@/api/crud'
-import type { Id, PageResult } from '@/api/crud'
+import type { Id } from '@/api/crud'
 import { request } from '@/config/axios'
 
-import { maskLogRecord } from '../logSecrets'
+import { maskedLogApi } from '../logSecrets'
 
 /** One call that failed on the server. */
 export interface ApiErrorLogVO {
@@ -26,17 +26,8 @@ export interface ApiErrorLogVO {
   processTime: string | number | null
 }
 
-const calls = crudApi<ApiErrorLogVO>('/infra/api-error-log')
-
 /** The error log calls; records arrive with their recorded secrets masked. */
-export const ApiErrorLogApi = {
-  ...calls,
-  page: async (params: object): Promise<PageResult<ApiErrorLogVO>> => {
-    const page = await calls.page(params)
-    return { ...page, list: page.list.map(maskLogRecord) }
-  },
-  get: async (id: Id): Promise<ApiErrorLogVO> => maskLogRecord(await calls.get(id)),
-}
+export const ApiErrorLogApi = maskedLogApi(crudApi<ApiErrorLogVO>('/infra/api-error-log'))
 
 export const getApiErrorLogPage = (params: object) => ApiErrorLogApi.page(params)
 export const exportApiErrorLog = (params: object) => ApiErrorLogApi.export(params)
