@@ -36,11 +36,8 @@ function accessLogs(): Array<Omit<Row, 'id'>> {
   });
 }
 
-export const ACCESS_LOG_TABLE: TableDescriptor = {
-  prefix: ACCESS_LOG_PREFIX,
-  noun: 'API 访问日志',
-  exportName: 'API 访问日志',
-  fields: [
+/** What both logs record of the call itself. */
+const REQUEST_FIELDS: TableDescriptor['fields'] = [
     { name: 'traceId', label: '链路追踪编号', type: 'text' },
     { name: 'applicationName', label: '应用名', type: 'text' },
     { name: 'userId', label: '用户编号', type: 'number' },
@@ -50,6 +47,14 @@ export const ACCESS_LOG_TABLE: TableDescriptor = {
     { name: 'requestMethod', label: '请求方法', type: 'text' },
     { name: 'requestUrl', label: '请求地址', type: 'text' },
     { name: 'requestParams', label: '请求参数', type: 'text', noExport: true },
+];
+
+export const ACCESS_LOG_TABLE: TableDescriptor = {
+  prefix: ACCESS_LOG_PREFIX,
+  noun: 'API 访问日志',
+  exportName: 'API 访问日志',
+  fields: [
+    ...REQUEST_FIELDS,
     { name: 'responseBody', label: '响应结果', type: 'text', noExport: true },
     { name: 'beginTime', label: '请求时间', type: 'datetime' },
     { name: 'endTime', label: '结束时间', type: 'datetime' },
@@ -101,15 +106,7 @@ export const ERROR_LOG_TABLE: TableDescriptor = {
   noun: 'API 错误日志',
   exportName: '异常日志',
   fields: [
-    { name: 'traceId', label: '链路追踪编号', type: 'text' },
-    { name: 'applicationName', label: '应用名', type: 'text' },
-    { name: 'userId', label: '用户编号', type: 'number' },
-    { name: 'userType', label: '用户类型', type: 'dict', dict: 'user_type' },
-    { name: 'userIp', label: '用户 IP', type: 'text' },
-    { name: 'userAgent', label: '用户 UA', type: 'text' },
-    { name: 'requestMethod', label: '请求方法', type: 'text' },
-    { name: 'requestUrl', label: '请求地址', type: 'text' },
-    { name: 'requestParams', label: '请求参数', type: 'text', noExport: true },
+    ...REQUEST_FIELDS,
     { name: 'exceptionTime', label: '异常发生时间', type: 'datetime' },
     { name: 'exceptionName', label: '异常名', type: 'text' },
     { name: 'exceptionStackTrace', label: '异常堆栈', type: 'text', noExport: true },
