@@ -24,7 +24,6 @@ struct DownloadState {
   const Watcher* watcher;
   std::string label;   // the window that started it
   std::string origin;  // the origin of the page it showed then
-  GtkWindow* parent = nullptr;
   std::string file_name;
   std::string destination;
   bool failed = false;
@@ -38,11 +37,18 @@ void show_message(GtkWindow* parent, const std::string& text) {
   gtk_widget_show(box);
 }
 
+// The window that started the download, if it is still open: it may close while the
+// save dialog is shown or the file is written.
+GtkWindow* parent_of(const DownloadState& state) {
+  HostWindow* window = state.watcher->host->find_window(state.label);
+  return window != nullptr ? window->gtk_window() : nullptr;
+}
+
 void refuse(WebKitDownload* download, DownloadState& state, const std::string& text) {
   std::cerr << "kestrova: refused a download in the window `" << state.label << "`\n";
   state.failed = true;
   webkit_download_cancel(download);
-  show_message(state.parent, text);
+  show_message(parent_of(state), text);
 }
 
 void on_save_chosen(GtkNativeDialog* dialog, gint response, gpointer data) {
@@ -86,7 +92,7 @@ gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpoin
   std::error_code ignored;  // without the folder the dialog opens at its own default
   std::filesystem::create_directories(folder, ignored);
   GtkFileChooserNative* dialog = gtk_file_chooser_native_new(
-      "保存文件", state->parent, GTK_FILE_CHOOSER_ACTION_SAVE, nullptr, nullptr);
+      "保存文件", parent_of(*state), GTK_FILE_CHOOSER_ACTION_SAVE, nullptr, nullptr);
   auto* chooser = GTK_FILE_CHOOSER(dialog);
   gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
   gtk_file_chooser_set_current_folder(chooser, folder.c_str());
@@ -107,7 +113,8 @@ void on_failed(WebKitDownload* download, GError* error, gpointer /*data*/) {
   }
   std::cerr << "kestrova: a download in the window `" << state->label
             << "` failed: " << error->message << '\n';
-  show_message(state->parent, facilities::download_failed_text(state->file_name, error->message));
+  show_message(parent_of(*state),
+               facilities::download_failed_text(state->file_name, error->message));
 }
 
 void on_finished(WebKitDownload* download, gpointer /*data*/) {
@@ -119,11 +126,10 @@ void on_finished(WebKitDownload* download, gpointer /*data*/) {
 
 void on_download_started(WebKitWebContext* /*context*/, WebKitDownload* download, gpointer data) {
   const auto* watcher = static_cast<const Watcher*>(data);
-  auto* state = new DownloadState{watcher, {}, {}, nullptr, {}, {}, false};
+  auto* state = new DownloadState{watcher, {}, {}, {}, {}, false};
   if (WebKitWebView* view = webkit_download_get_web_view(download); view != nullptr) {
     if (HostWindow* window = watcher->host->window_of_view(view); window != nullptr) {
       state->label = window->label();
-      state->parent = window->gtk_window();
     }
     if (const gchar* uri = webkit_web_view_get_uri(view); uri != nullptr) {
       state->origin = bridge::origin_of(uri).value_or("");
