@@ -15,7 +15,8 @@
 //   sample(tag)             a record the suite creates through the API (a unique tag per call)
 //   findFilter(record)      {field, text}: a text filter that lists exactly that record
 //   noMatch                 {field, text}: a text filter that matches no row
-//   form                    the form dialog: requiredMessages (shown when submitted empty),
+//   form                    the form dialog: requiredMessages (shown when submitted empty; a
+//                           message shown under n fields is named n times),
 //                           fill(tag) (field → an entry: a text typed into a text field, or
 //                           {select: label}, {radio: label} (the option to pick), {editor: text}
 //                           (typed into the rich-text editor), {date: 'YYYY-MM-DD'}, {entries: [...]}

@@ -351,8 +351,10 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
 
           let mark = logMark(suite.room)
           await dialog.locator('[data-action="submit"]').click()
-          for (const text of row.form.requiredMessages) {
-            await dialog.locator('.el-form-item__error', { hasText: text }).waitFor({ timeout: PAGE_WAIT_MS })
+          // A message named n times is shown under n fields.
+          for (const text of new Set(row.form.requiredMessages)) {
+            const times = row.form.requiredMessages.filter((message) => message === text).length
+            await dialog.locator('.el-form-item__error', { hasText: text }).nth(times - 1).waitFor({ timeout: PAGE_WAIT_MS })
           }
           assert.deepEqual(requestsTo(suite.room, 'POST', `${row.prefix}/create`, mark), [])
 

@@ -87,8 +87,16 @@ export function rowWith(page, text) {
   return tableRows(page).filter({ hasText: text })
 }
 
+/**
+ * The filter `field` of the list: a list-kit filter, or a field of the schema search form (the
+ * schema list pages speak the list kit's other hooks).
+ */
+export function filterItem(page, field) {
+  return page.locator(`.crud-list :is([data-filter="${field}"], .search-form [data-field="${field}"])`).first()
+}
+
 export function filterInput(page, field) {
-  return page.locator(`.crud-list [data-filter="${field}"] input`).first()
+  return filterItem(page, field).locator('input').first()
 }
 
 /** Waits until the table shows its rows and the loading mask is gone. */
@@ -139,7 +147,7 @@ export async function chooseOption(page, select, label) {
 
 /** Picks `label` in the dictionary select of filter `field`. */
 export function pickFilterOption(page, field, label) {
-  return chooseOption(page, page.locator(`.crud-list [data-filter="${field}"] .el-select`), label)
+  return chooseOption(page, filterItem(page, field).locator('.el-select'), label)
 }
 
 /**
@@ -154,7 +162,7 @@ export async function pickDateRange(page, field) {
     undefined,
     { timeout: PAGE_WAIT_MS },
   )
-  await page.locator(`.crud-list [data-filter="${field}"] .el-date-editor`).click()
+  await filterItem(page, field).locator('.el-date-editor').click()
   await panels.first().waitFor({ state: 'visible', timeout: PAGE_WAIT_MS })
   const days = panels.first().locator('.el-date-table td.available')
   await days.first().click()

@@ -1,6 +1,6 @@
-// Notices and messages, OAuth2, social sign-in, logs and SMS: one kit-suite row per list page (the
-// mail pages are schema pages, tested in mail.test.mjs). None of these pages is open to the
-// limited account, so no row names one.
+// Notices and messages, OAuth2, social sign-in, logs, SMS and mail: one kit-suite row per list page
+// (the mail pages are schema pages: their search form and table speak the list kit's hooks). None
+// of these pages is open to the limited account, so no row names one.
 
 const common = { pageSize: 10, textFilters: {}, dictFilters: {}, dateRangeFilters: [] }
 const ENABLED = { label: '开启', value: '0' }
@@ -196,6 +196,60 @@ export const SYSTEM_MESSAGES_KIT_ROWS = [
     textFilters: { mobile: '139', templateId: '3' },
     dictFilters: { sendStatus: { label: '发送成功', value: '10' }, receiveStatus: { label: '接收成功', value: '10' } },
     dateRangeFilters: ['sendTime', 'receiveTime'],
+    deletable: false,
+  },
+  {
+    ...common,
+    name: 'SystemMailAccount',
+    route: '/system/mail/account',
+    prefix: '/system/mail-account',
+    textFilters: { mail: 'xinghe', username: 'kaowu' },
+    sample: (tag) => ({
+      mail: `kit${tag}@xinghe.edu.cn`, username: `kit${tag}`, password: 'Kit-Mail-Pw1', host: 'smtp.xinghe.edu.cn', port: 465,
+      sslEnable: true, starttlsEnable: false,
+    }),
+    findFilter: (record) => ({ field: 'mail', text: record.mail }),
+    form: {
+      requiredMessages: ['请输入邮箱地址', ...Array(5).fill('该项为必填项')],
+      fill: (tag) => ({
+        mail: `new${tag}@xinghe.edu.cn`, username: `new${tag}`, password: 'New-Mail-Pw2', host: 'smtp.xinghe.edu.cn',
+        sslEnable: { radio: '是', sent: true }, starttlsEnable: { radio: '否', sent: false },
+      }),
+      editField: 'username',
+      duplicate: { field: 'mail', text: 'jiaowu@xinghe.edu.cn', message: '该邮箱账号已存在' },
+    },
+  },
+  {
+    ...common,
+    name: 'SystemMailTemplate',
+    route: '/system/mail/template',
+    prefix: '/system/mail-template',
+    textFilters: { code: 'score', name: '成绩' },
+    dictFilters: { status: ENABLED, accountId: { label: 'jiaowu@xinghe.edu.cn', value: '1' } },
+    dateRangeFilters: ['createTime'],
+    sample: (tag) => ({ name: `套件邮件${tag}`, code: `kit-mail-${tag}`, title: '机房开放', content: '<p>{name} 你好</p>', accountId: 1, nickname: '教务处', status: 0, remark: '' }),
+    findFilter: (record) => ({ field: 'code', text: record.code }),
+    form: {
+      requiredMessages: Array(5).fill('该项为必填项'),
+      fill: (tag) => ({
+        code: `kit-new-mail-${tag}`, name: `新邮件${tag}`, title: '机房周六开放', content: { editor: `{name} 同学，机房${tag}周六开放` },
+        accountId: { select: 'kaowu@xinghe.edu.cn', sent: 2 }, status: { radio: '开启', sent: 0 },
+      }),
+      editField: 'name',
+      duplicate: { field: 'code', text: 'score-report', message: '已经存在编码为该值的邮件模版' },
+    },
+  },
+  {
+    ...common,
+    name: 'SystemMailLog',
+    route: '/system/mail/log',
+    prefix: '/system/mail-log',
+    textFilters: { userId: '101', templateId: '2' },
+    dictFilters: {
+      userType: { label: '会员', value: '1' }, sendStatus: { label: '发送成功', value: '10' },
+      accountId: { label: 'jiaowu@xinghe.edu.cn', value: '1' },
+    },
+    dateRangeFilters: ['sendTime'],
     deletable: false,
   },
 ]

@@ -406,7 +406,7 @@ test('the mail log shows a message\'s HTML sanitised: no script, no handler, no 
     // Only this message was sent from the activation template.
     await page.locator('.mail-list [data-field="templateId"] input').fill('3')
     const searched = logMark(suite.room)
-    await page.locator('.mail-list [data-action="query"]').first().click()
+    await page.locator('.mail-list [data-action="search"]').first().click()
     await nextRequest(suite.room, 'GET', '/system/mail-log/page', searched)
     const row = page.locator('.mail-list .el-table__body tr.el-table__row', { hasText: 'sanitise@xinghe.edu.cn' })
     await row.waitFor({ timeout: PAGE_WAIT_MS })

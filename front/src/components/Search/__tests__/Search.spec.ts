@@ -33,10 +33,10 @@ function mountSearch(props: Record<string, unknown> = {}) {
 describe('Search', () => {
   it('emits the values on query and the cleared values on reset', async () => {
     const wrapper = mountSearch()
-    expect(wrapper.find('[data-action="query"]').text()).toBe('查询')
+    expect(wrapper.find('[data-action="search"]').text()).toBe('查询')
     expect(wrapper.find('[data-action="reset"]').text()).toBe('重置')
     await wrapper.find('[data-field="name"] input').setValue('甲')
-    await wrapper.find('[data-action="query"]').trigger('click')
+    await wrapper.find('[data-action="search"]').trigger('click')
     await flushPromises()
     expect(wrapper.emitted('search')?.at(-1)).toEqual([{ name: '甲', code: '', remark: '' }])
     await wrapper.find('[data-action="reset"]').trigger('click')
@@ -60,6 +60,6 @@ describe('Search', () => {
     const wrapper = mountSearch({ layout: 'bottom', buttomPosition: 'right' })
     const actions = wrapper.find('.search-form__actions')
     expect(actions.attributes('style')).toContain('text-align: right')
-    expect(actions.find('[data-action="query"]').classes()).toContain('el-button--primary')
+    expect(actions.find('[data-action="search"]').classes()).toContain('el-button--primary')
   })
 })
