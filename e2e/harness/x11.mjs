@@ -145,6 +145,12 @@ export async function activate(id) {
   await runToolOk('xdotool', ['windowactivate', hexId(id)]);
 }
 
+/** Asks the window manager to minimise (iconify) a window, the way its title-bar button does. */
+export async function minimize(id) {
+  requireDisplay();
+  await runToolOk('xdotool', ['windowminimize', hexId(id)]);
+}
+
 /**
  * Types a key combination (xdotool syntax, e.g. "alt+F4") as real input through
  * the XTEST extension, so that it reaches whoever grabbed it first — the window
