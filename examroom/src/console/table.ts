@@ -188,6 +188,7 @@ export class ConsoleTable {
       case 'number': {
         const n = typeof value === 'number' ? value : typeof value === 'string' && value.trim() !== '' ? Number(value) : NaN;
         if (!Number.isFinite(n)) refuse(CONSOLE_CODES.invalid, `${spec.label}必须是数字，收到 ${JSON.stringify(value)}`);
+        if (spec.wholeNumber && !Number.isInteger(n)) refuse(CONSOLE_CODES.invalid, `${spec.label}必须是整数，收到 ${JSON.stringify(value)}`);
         return n;
       }
       case 'dict': {

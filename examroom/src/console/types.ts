@@ -17,6 +17,8 @@ export interface FieldSpec {
   defaultValue?: unknown;
   /** Kept out of the spreadsheet export. */
   noExport?: boolean;
+  /** Numbers only: whole numbers (money in fen), a fraction is refused as the server's integer field would. */
+  wholeNumber?: boolean;
 }
 
 /** How a query parameter narrows the rows: equal value, substring, or a time range name[0]/name[1]. */

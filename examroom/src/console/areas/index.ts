@@ -5,6 +5,7 @@ import { INFRA_AREA } from './infra/index.js';
 import { INFRA_OPS_AREA } from './infraOps/index.js';
 import { MP_AREA } from './mp/index.js';
 import { IOT_AREA } from './iot/index.js';
+import { PAY_AREA } from './pay/index.js';
 import { SYSTEM_ACCESS_AREA } from './systemAccess/index.js';
 import { SYSTEM_ACCOUNTS } from './systemAccounts/index.js';
 import { SYSTEM_MESSAGES_AREA } from './systemMessages/index.js';
@@ -14,6 +15,7 @@ export const CONSOLE_AREAS: ConsoleArea[] = [
   ERP_AREA,
   MP_AREA,
   IOT_AREA,
+  PAY_AREA,
   SYSTEM_ACCESS_AREA,
   SYSTEM_ACCOUNTS,
   AI_AREA,

@@ -79,6 +79,12 @@ export interface ColumnSpec<Row = Record<string, unknown>> {
   tooltip?: boolean
 }
 
+/** Columns under one common heading; their cells show the value as text or their `column-<field>` slot. */
+export interface ColumnGroup {
+  label: string
+  columns: Array<Pick<ColumnSpec, 'field' | 'label' | 'width' | 'minWidth'>>
+}
+
 /** The row actions of the "操作" column; each is shown with its permission only. */
 export interface RowActions {
   /**
@@ -112,6 +118,8 @@ export interface StatusSwitchVariant {
   confirmText?: (action: string, name: string) => string
   /** Disable the switch for users without the update right. */
   disabledWithoutUpdate?: boolean
+  /** False: the row takes the new status without reloading the list. */
+  reload?: boolean
 }
 
 export interface DetailVariant {
@@ -159,9 +167,13 @@ export interface CrudListDescriptor<Row = Record<string, unknown>> {
   /** Fixed query fields sent with every page call (e.g. a type the page is opened for). */
   fixedQuery?: Record<string, unknown>
   columns: ColumnSpec<Row>[]
+  /** Groups of columns after `columns`, each headed by its label (cells as text or by their slots). */
+  columnGroups?: ColumnGroup[]
   actions?: RowActions
   /** Show " 导出 " (export permission); the API must offer `export`. */
   exportable?: boolean
+  /** Full permission of " 导出 " when it is not `<permission>:export`. */
+  exportPermission?: string
   /** Row key of the table; "id" when not given. */
   rowKey?: string
   /** Width of the "操作" column, for pages with many row links; it grows with the table when not given. */

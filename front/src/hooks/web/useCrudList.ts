@@ -185,7 +185,7 @@ export function useCrudList<RowType extends object>(
 
   /**
    * Runs when the user toggles a row's switch (never on render): confirm naming the new state and
-   * the record, update the status, reload. Resolves false, leaving the switch as it was, on cancel
+   * the record, update the status, reload (unless the page says not to). Resolves false, leaving the switch as it was, on cancel
    * or failure.
    */
   async function handleStatusChange(row: RowType): Promise<boolean> {
@@ -198,7 +198,7 @@ export function useCrudList<RowType extends object>(
       await api.updateStatus((row as Row)[rowKey] as Id, next)
       message.success(`${text}成功`)
       ;(row as Row)[statusField] = next
-      await getList()
+      if (descriptor.statusSwitch?.reload !== false) await getList()
       return true
     } catch (error) {
       endedBy('修改状态', error)
