@@ -2,6 +2,7 @@
 // maximum and the time ranges of the buttons.
 
 import dayjs from 'dayjs'
+import type { GaugeSeriesOption } from 'echarts'
 
 export const RANGES = {
   '1h': 3_600_000,
@@ -19,6 +20,36 @@ export function rangeOf(key: RangeKey, now: number): { startTime: number; endTim
 /** The gauges' maximum: the device count, or 100 while there are no devices. */
 export function gaugeMax(deviceCount: number): number {
   return deviceCount > 0 ? deviceCount : 100
+}
+
+/** A count as the gauges read it: a missing or non-numeric count is 0. */
+export function countOf(value: unknown): number {
+  const count = Number(value)
+  return Number.isFinite(count) ? count : 0
+}
+
+/** The text in the middle of a gauge: "<n> 个" (whole numbers, also while the value animates). */
+export function gaugeText(value: unknown): string {
+  return `${Math.round(countOf(value))} 个`
+}
+
+/** One device-state gauge: a full ring without pointer or ticks, its maximum from the device count. */
+export function gaugeSeries(value: unknown, deviceCount: unknown, color: string): GaugeSeriesOption {
+  return {
+    type: 'gauge',
+    startAngle: 90,
+    endAngle: -270,
+    min: 0,
+    max: gaugeMax(countOf(deviceCount)),
+    pointer: { show: false },
+    progress: { show: true, roundCap: true, itemStyle: { color } },
+    axisLine: { lineStyle: { width: 12, color: [[1, '#E5E7EB']] } },
+    axisTick: { show: false },
+    splitLine: { show: false },
+    axisLabel: { show: false },
+    detail: { valueAnimation: true, fontSize: 24, offsetCenter: [0, 0], formatter: gaugeText, color },
+    data: [{ value: countOf(value) }],
+  }
 }
 
 type Counts = ReadonlyArray<Record<string, number>>

@@ -1,7 +1,7 @@
 import dayjs from 'dayjs'
 import { describe, expect, it } from 'vitest'
 
-import { gaugeMax, messageSeries, rangeOf } from '../chartData'
+import { gaugeMax, gaugeSeries, gaugeText, messageSeries, rangeOf } from '../chartData'
 
 describe('overview chart data', () => {
   it('joins both lists on their times compared as numbers, with 0 where a list lacks one', () => {
@@ -24,6 +24,23 @@ describe('overview chart data', () => {
     [24, 24],
   ])('gauge maximum with %i devices is %i', (count, max) => {
     expect(gaugeMax(count)).toBe(max)
+  })
+
+  it.each([
+    ['no devices and a zero count', 0, 0, 100, 0, '0 个'],
+    ['a count the reply left out', undefined, 0, 100, 0, '0 个'],
+    ['an empty count and device total', null, null, 100, 0, '0 个'],
+    ['7 of 24 devices', 7, 24, 24, 7, '7 个'],
+  ])('a gauge with %s: its maximum, value and text', (_case, value, deviceCount, max, shown, text) => {
+    const series = gaugeSeries(value, deviceCount, '#0d9')
+    expect(series.max).toBe(max)
+    expect(series.data).toEqual([{ value: shown }])
+    const formatter = (series.detail as { formatter: (value: unknown) => string }).formatter
+    expect(formatter(shown)).toBe(text)
+  })
+
+  it('a gauge shows whole devices while its value animates', () => {
+    expect(gaugeText(2.6)).toBe('3 个')
   })
 
   it.each([
