@@ -98,3 +98,11 @@ test('code generator: import, save (a refused save changes nothing), sync, previ
   await admin.data('DELETE', `/infra/codegen/delete?tableId=${id}`);
   assert.equal((await admin.call('GET', `/infra/codegen/detail?tableId=${id}`)).envelope.code, 404);
 });
+
+test('the monitoring consoles the frames fall back to are HTML pages of the exam server', async () => {
+  for (const [path, title] of [['/druid/index.html', 'Druid 监控'], ['/admin/applications', 'Spring Boot Admin'], ['/doc.html', '接口文档']]) {
+    const reply = await fetch(`${room.server.url}${path}`);
+    assert.match(reply.headers.get('content-type') ?? '', /^text\/html/, path);
+    assert.match(await reply.text(), new RegExp(`<h1 data-monitor-page>${title}</h1>`), path);
+  }
+});

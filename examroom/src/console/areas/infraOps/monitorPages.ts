@@ -18,6 +18,6 @@ export function monitorPageRoutes(): Route[] {
   return PAGES.map(([path, title, text]) => ({
     method: 'GET',
     path,
-    handler: () => ({ headers: { 'content-type': 'text/html; charset=utf-8' }, body: html(title, text) }),
+    handler: () => ({ headers: { 'Content-Type': 'text/html; charset=utf-8' }, body: html(title, text) }),
   }));
 }

@@ -47,13 +47,15 @@ export function useConsoleSocket({ address, token, onMessage }: ConsoleSocketOpt
       heartbeat = setInterval(() => {
         if (ws.readyState !== WebSocket.OPEN) return
         ws.send('ping')
-        clearTimeout(pongWait)
-        pongWait = setTimeout(() => ws.close(), PONG_WAIT_MS)
+        // The wait runs from the first unanswered ping: the next ping, due as it ends, must not
+        // restart it, or a silent server would never be noticed.
+        pongWait ??= setTimeout(() => ws.close(), PONG_WAIT_MS)
       }, HEARTBEAT_MS)
     }
     ws.onmessage = (event: MessageEvent) => {
       if (socket !== ws) return
       clearTimeout(pongWait)
+      pongWait = undefined
       if (typeof event.data === 'string') onMessage(event.data)
     }
     ws.onclose = () => {
