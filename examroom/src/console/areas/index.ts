@@ -2,6 +2,7 @@ import { AI_AREA } from './ai/index.js';
 import type { ConsoleArea } from './area.js';
 import { ERP_AREA } from './erp/index.js';
 import { INFRA_AREA } from './infra/index.js';
+import { INFRA_DEMO_AREA } from './infraDemo/index.js';
 import { INFRA_OPS_AREA } from './infraOps/index.js';
 import { MP_AREA } from './mp/index.js';
 import { IOT_AREA } from './iot/index.js';
@@ -22,4 +23,5 @@ export const CONSOLE_AREAS: ConsoleArea[] = [
   SYSTEM_MESSAGES_AREA,
   INFRA_AREA,
   INFRA_OPS_AREA,
+  INFRA_DEMO_AREA,
 ];

@@ -194,6 +194,12 @@ export interface CrudListDescriptor<Row = Record<string, unknown>> {
   loadOnMount?: boolean
   /** Query fields that reset leaves as they are (set by the page, such as the chosen account). */
   keepOnReset?: string[]
+  /** Striped table rows. */
+  striped?: boolean
+  /** The clicked row is highlighted and reported (`current-change`): a master list whose sub-lists follow it. */
+  currentRow?: boolean
+  /** No " 搜索 " and " 重置 ": a list without filters (the sub-list of a master row). */
+  searchButtons?: false
 }
 
 /** The calls a form dialog needs. */
