@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { CONSOLE_SCHOOL, consoleCall } from '../harness/console-calls.mjs';
 import { startExamHost, startExamRoomWhenFree } from '../harness/exam-setup.mjs';
 import { requestsTo } from '../harness/exam-evidence.mjs';
 import { mainHostWindow } from '../harness/exam-windows.mjs';
@@ -13,22 +14,9 @@ import { createTeardown } from '../harness/teardown.mjs';
 import { waitFor } from '../harness/wait.mjs';
 import { activate, managedWindowsOfPid, minimize, pressKeys, title, wmState } from '../harness/x11.mjs';
 
-const SCHOOL = { tenantId: 1, name: '星河职业学校' };
 const ADMIN = { username: 'admin', password: 'admin123' };
 const SEND = '/admin-api/ai/chat/message/send-stream';
 const PNG_SIGNATURE = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
-
-/** A console call on the room's exam server; resolves with the envelope's data. */
-async function consoleCall(room, method, path, { token, body } = {}) {
-  const response = await fetch(`${room.server.url}/admin-api${path}`, {
-    method,
-    headers: { 'content-type': 'application/json', 'tenant-id': String(SCHOOL.tenantId), ...(token ? { authorization: `Bearer ${token}` } : {}) },
-    body: body === undefined ? undefined : JSON.stringify(body),
-  });
-  const envelope = await response.json();
-  assert.ok(envelope.code === 0 || envelope.code === 200, `${path}: ${JSON.stringify(envelope)}`);
-  return envelope.data;
-}
 
 /** The room's test control of the AI streams. */
 async function streamControl(room, method, body) {
@@ -56,15 +44,15 @@ function setStorage(session, items) {
  */
 async function signInConsole(session, room) {
   await session.open('app://localhost/login');
-  await setStorage(session, { fullServerIP: room.server.url, serverIP: '127.0.0.1', httpMode: 'http://', examServerName: SCHOOL.name });
+  await setStorage(session, { fullServerIP: room.server.url, serverIP: '127.0.0.1', httpMode: 'http://', examServerName: CONSOLE_SCHOOL.name });
   await session.open('app://localhost/login');
   await waitFor('the sign-in form', () => session.executeScript(() => document.querySelector('[data-test="login-form"]') !== null));
-  const tokens = await consoleCall(room, 'POST', '/system/auth/login', { body: { ...ADMIN, tenantName: SCHOOL.name } });
+  const tokens = await consoleCall(room, 'POST', '/system/auth/login', { body: { ...ADMIN, tenantName: CONSOLE_SCHOOL.name } });
   await setStorage(session, {
     refreshLogoutName: ADMIN.username,
     ACCESS_TOKEN: wrapped(tokens.accessToken),
     REFRESH_TOKEN: wrapped(tokens.refreshToken),
-    tenantId: wrapped(SCHOOL.tenantId),
+    tenantId: wrapped(CONSOLE_SCHOOL.tenantId),
   });
   return tokens;
 }

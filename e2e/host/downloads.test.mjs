@@ -9,25 +9,13 @@ import { readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import ExcelJS from 'exceljs';
+import { CONSOLE_SCHOOL, consoleCall } from '../harness/console-calls.mjs';
 import { startExamHost, startExamRoomWhenFree } from '../harness/exam-setup.mjs';
 import { createTeardown } from '../harness/teardown.mjs';
 import { waitFor } from '../harness/wait.mjs';
 import { activate, managedWindowsOfPid, pressKeys, title } from '../harness/x11.mjs';
 
 const FILE_NAME = '岗位列表.xls';
-const SCHOOL = { tenantId: 1, name: '星河职业学校' };
-
-/** A console call on the room's exam server; resolves with the envelope's data. */
-async function consoleCall(room, method, path, { token, body } = {}) {
-  const response = await fetch(`${room.server.url}/admin-api${path}`, {
-    method,
-    headers: { 'content-type': 'application/json', 'tenant-id': String(SCHOOL.tenantId), ...(token ? { authorization: `Bearer ${token}` } : {}) },
-    body: body === undefined ? undefined : JSON.stringify(body),
-  });
-  const envelope = await response.json();
-  assert.ok(envelope.code === 0 || envelope.code === 200, `${path}: ${JSON.stringify(envelope)}`);
-  return envelope.data;
-}
 
 /** In the page: fetches the post list's export and saves it through a download link, as the console does. */
 async function startExport(session, room, token) {
@@ -45,7 +33,7 @@ async function startExport(session, room, token) {
     },
     `${room.server.url}/admin-api/system/post/export-excel`,
     token,
-    String(SCHOOL.tenantId),
+    String(CONSOLE_SCHOOL.tenantId),
     FILE_NAME,
   );
   assert.deepEqual(outcome, { status: 'fulfilled', value: 'clicked' });
@@ -73,7 +61,7 @@ describe('downloads in the real host', { concurrency: false }, () => {
     room = examRoom.room;
     host = await startExamHost(teardown, examRoom);
     await host.session.open('app://localhost/login');
-    token = (await consoleCall(room, 'POST', '/system/auth/login', { body: { username: 'admin', password: 'admin123', tenantName: SCHOOL.name } })).accessToken;
+    token = (await consoleCall(room, 'POST', '/system/auth/login', { body: { username: 'admin', password: 'admin123', tenantName: CONSOLE_SCHOOL.name } })).accessToken;
   });
   after(() => teardown.run());
 
