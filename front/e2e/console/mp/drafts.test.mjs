@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
-import { openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite } from '../support/consoleSession.mjs'
+import { consoleStorage, openConsoleRoute, PAGE_WAIT_MS, signInConsole, useConsoleSuite } from '../support/consoleSession.mjs'
 import { confirmBox, failNext, logMark, nextRequest, notification, toast } from '../support/listPage.mjs'
 import { shoot } from '../support/pageShots.mjs'
 
@@ -191,6 +191,41 @@ test('eight articles leave no plus button, and a cover the server refuses leaves
     await d.dialog.locator('[data-action="cancel"]').click()
     await d.dialog.waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
     assert.equal(await page.locator('.el-message-box').count(), 0)
+  } finally {
+    await context.close()
+  }
+})
+
+test('a picture put into an article goes to the permanent materials, signed with the token of the moment it is sent', async () => {
+  const { context, page } = await openDrafts()
+  try {
+    const d = await openCreate(page)
+    // The tokens change after the dialog opened, as a refresh would change them.
+    const fresh = await signInConsole(suite.room)
+    const stored = consoleStorage(suite.room, fresh)
+    await page.evaluate(([access, refresh]) => {
+      localStorage.setItem('ACCESS_TOKEN', access)
+      localStorage.setItem('REFRESH_TOKEN', refresh)
+    }, [stored.ACCESS_TOKEN, stored.REFRESH_TOKEN])
+
+    // The editor's menus are enabled once it holds a selection.
+    await d.dialog.locator('.w-e-text-container [contenteditable="true"]').click()
+    await d.dialog.locator('[data-menu-key="group-image"]:not(.disabled)').hover()
+    const choosing = page.waitForEvent('filechooser', { timeout: PAGE_WAIT_MS })
+    await d.dialog.locator('.w-e-bar-item-menus-container [data-menu-key="uploadImage"]:not(.disabled)').click()
+    const chooser = await choosing
+    const sending = page.waitForRequest((request) => request.url().includes('/admin-api/mp/material/upload-permanent'), { timeout: PAGE_WAIT_MS })
+    await chooser.setFiles({ name: 'lab.png', mimeType: 'image/png', buffer: PNG })
+    const sent = await sending
+    const address = new URL(sent.url())
+    assert.equal(address.searchParams.get('accountId'), '1')
+    assert.equal(address.searchParams.get('type'), 'image')
+    const headers = await sent.allHeaders()
+    assert.equal(headers.authorization, `Bearer ${fresh.accessToken}`)
+    assert.equal(headers['tenant-id'], '1')
+    const picture = d.dialog.locator('.w-e-text-container img[alt="image"]')
+    await picture.waitFor({ timeout: PAGE_WAIT_MS })
+    assert.match(await picture.getAttribute('src'), /\/console-files\/[^/]+\/lab\.png$/)
   } finally {
     await context.close()
   }

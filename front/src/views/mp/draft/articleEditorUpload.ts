@@ -15,8 +15,9 @@ interface UploadReply {
 }
 
 /**
- * The picture upload of the article editor for `accountId`: the token and tenant are read when the
- * form opens (one form lives for one edit). `alert` shows a failure's message.
+ * The picture upload of the article editor for `accountId`. The access token is read as each upload
+ * is sent (the uploader reads its headers then), so a token refreshed while an article is being
+ * written still works; the tenant stays for the whole sign-in. `alert` shows a failure's message.
  */
 export function articleImageUpload(accountId: number, alert: (text: string) => void): Partial<IEditorConfig> {
   const tenantId = getCachedTenantId()
@@ -32,7 +33,9 @@ export function articleImageUpload(accountId: number, alert: (text: string) => v
         metaWithUrl: true,
         headers: {
           Accept: '*',
-          Authorization: `Bearer ${getAccessToken() ?? ''}`,
+          get Authorization() {
+            return `Bearer ${getAccessToken() ?? ''}`
+          },
           ...(tenantId === null ? {} : { 'tenant-id': String(tenantId) }),
         },
         withCredentials: true,
