@@ -134,3 +134,34 @@ test('a picture being drawn is polled every 3 s, the next poll only after the pr
     await context.close()
   }
 })
+
+test('a Midjourney follow-up stays busy until its answer arrives: the other buttons ask nothing and send nothing', async () => {
+  await drawings([{ outcome: 'done', polls: 1 }])
+  const { context, page } = await openImagePage()
+  try {
+    await chooseForm(page, 'MJ 绘画')
+    await page.locator('[data-image-form="Midjourney"] textarea[data-field="prompt"]').fill('server room at night')
+    await page.locator('[data-action="draw"]').click()
+    await (await confirmBox(page)).press('确定')
+    const card = page.locator('.image-card[data-status="10"]').first()
+    await card.waitFor({ timeout: PAGE_WAIT_MS })
+    const id = await card.getAttribute('data-image-id')
+    const drawn = page.locator(`[data-image-id="${id}"][data-status="20"]`)
+    await drawn.locator('[data-mj]').first().waitFor({ timeout: PAGE_WAIT_MS })
+
+    suite.room.server.faults.add({ path: '/admin-api/ai/image/midjourney/action', method: 'POST', times: 1, action: { kind: 'hang' } })
+    const mark = logMark(suite.room)
+    const [first, second] = [drawn.locator('[data-mj]').nth(0), drawn.locator('[data-mj]').nth(1)]
+    await first.click()
+    await (await confirmBox(page)).press('确定')
+    const sent = await nextRequest(suite.room, 'POST', '/ai/image/midjourney/action', mark)
+    assert.equal(sent.body.id, Number(id))
+    await drawn.locator('[data-mj].is-loading').waitFor({ timeout: PAGE_WAIT_MS })
+    await second.click({ force: true })
+    await first.click({ force: true })
+    assert.equal(await page.locator('.el-message-box:visible').count(), 0)
+    assert.equal(requestsTo(suite.room, 'POST', '/ai/image/midjourney/action', mark).length, 1)
+  } finally {
+    await context.close()
+  }
+})

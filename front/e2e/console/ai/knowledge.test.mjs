@@ -50,3 +50,26 @@ test('the wizard uploads, previews the split, creates the documents and shows 3 
     await context.close()
   }
 })
+
+test('保存并处理 stays busy until its answer arrives: a second click sends nothing', async () => {
+  const { context, page } = await openConsoleRoute(suite, '/ai/knowledge/document/create?knowledgeId=2')
+  try {
+    await page.locator('[data-step="upload"] input[type="file"]').setInputFiles([
+      { name: '路由配置.txt', mimeType: 'text/plain', buffer: Buffer.from('静态路由与默认路由') },
+    ])
+    await page.locator('[data-file="路由配置.txt"]').waitFor({ timeout: PAGE_WAIT_MS })
+    await page.locator('[data-action="next"]').click()
+    await page.locator('.document-wizard__segment-head', { hasText: '分片-1' }).waitFor({ timeout: PAGE_WAIT_MS })
+
+    suite.room.server.faults.add({ path: '/admin-api/ai/knowledge/document/create-list', method: 'POST', times: 1, action: { kind: 'hang' } })
+    const mark = logMark(suite.room)
+    await page.locator('[data-action="save-process"]').click()
+    await nextRequest(suite.room, 'POST', '/ai/knowledge/document/create-list', mark)
+    const busy = page.locator('[data-action="save-process"].is-loading')
+    await busy.waitFor({ timeout: PAGE_WAIT_MS })
+    await busy.click({ force: true })
+    assert.equal(requestsTo(suite.room, 'POST', '/ai/knowledge/document/create-list', mark).length, 1)
+  } finally {
+    await context.close()
+  }
+})
