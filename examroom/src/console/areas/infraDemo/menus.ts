@@ -4,8 +4,9 @@ import { INFRA_GROUP_ID } from '../infra/index.js';
 const DEMO_GROUP_ID = 12700;
 const STUDENTS_GROUP_ID = 12710;
 
-/** The demonstration pages of the generated layouts below "基础设施" (ids 12700–12899). */
+/** The form builder and the demonstration pages of the generated layouts below "基础设施" (ids 12700–12899). */
 export const INFRA_DEMO_PAGES: ConsoleMenu[] = [
+  page(12801, INFRA_GROUP_ID, '表单构建', 'build', 'infra/build/index', 'InfraBuild', 'ep:edit-pen'),
   group(DEMO_GROUP_ID, '代码生成案例', 'demo', 'ep:collection', [
     page(12701, DEMO_GROUP_ID, '示例联系人', 'demo01-contact', 'infra/demo/demo01/index', 'Demo01Contact', 'ep:avatar', 'infra:demo01-contact:query'),
     page(12702, DEMO_GROUP_ID, '示例分类', 'demo02-category', 'infra/demo/demo02/index', 'Demo02Category', 'ep:grid', 'infra:demo02-category:query'),
