@@ -6,6 +6,7 @@ import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
 import { adminToken, consoleCall, openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite } from '../support/consoleSession.mjs'
+import { shoot } from '../support/pageShots.mjs'
 import {
   action,
   confirmBox,
@@ -56,6 +57,7 @@ test('a cell is green with a check where the app has the channel, red with a cro
     for (const header of ['支付宝配置', '微信配置', '钱包支付配置', '模拟支付配置', 'PC 网站支付', 'APP 支付', '模拟支付']) {
       await page.locator('.el-table__header th', { hasText: header }).first().waitFor({ timeout: PAGE_WAIT_MS })
     }
+    await shoot(page, 'pay-app-matrix')
   } finally {
     await context.close()
   }
@@ -152,6 +154,7 @@ test('the Alipay form starts with RSA2, shows the certificates in certificate mo
     assert.equal(await item(dialog, '支付宝公钥').count(), 0)
     assert.equal(await item(dialog, '商户公钥应用证书').count(), 1)
     assert.equal(await item(dialog, '支付宝公钥证书').count(), 1)
+    await shoot(page, 'pay-alipay-channel-form')
 
     const rootInput = dialog.locator('[data-certificate="rootCertContent"] input[type="file"]')
     await rootInput.setInputFiles({ name: 'root.2024.crt', mimeType: 'application/x-x509-ca-cert', buffer: Buffer.from('root') })
