@@ -1,20 +1,10 @@
 import { crudApi } from '@/api/crud'
 
+import type { ApiLogRequestVO } from '../apiLogRequest'
 import { maskedLogApi } from '../logSecrets'
 
 /** One call the server answered. */
-export interface ApiAccessLogVO {
-  id: number
-  traceId: string
-  applicationName: string
-  userId: number
-  /** `USER_TYPE`. */
-  userType: number
-  userIp: string
-  userAgent: string
-  requestMethod: string
-  requestUrl: string
-  requestParams: string
+export interface ApiAccessLogVO extends ApiLogRequestVO {
   responseBody: string
   beginTime: string | number
   endTime: string | number

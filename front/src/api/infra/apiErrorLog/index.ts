@@ -2,21 +2,11 @@ import { crudApi } from '@/api/crud'
 import type { Id } from '@/api/crud'
 import { request } from '@/config/axios'
 
+import type { ApiLogRequestVO } from '../apiLogRequest'
 import { maskedLogApi } from '../logSecrets'
 
 /** One call that failed on the server. */
-export interface ApiErrorLogVO {
-  id: number
-  traceId: string
-  applicationName: string
-  userId: number
-  /** `USER_TYPE`. */
-  userType: number
-  userIp: string
-  userAgent: string
-  requestMethod: string
-  requestUrl: string
-  requestParams: string
+export interface ApiErrorLogVO extends ApiLogRequestVO {
   exceptionTime: string | number
   exceptionName: string
   exceptionStackTrace: string
