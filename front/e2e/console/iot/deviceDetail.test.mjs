@@ -79,6 +79,7 @@ test('定时刷新 reloads the current log page every 5 s on the browser clock a
   try {
     const log = page.locator('[data-device-log]')
     await log.locator('[data-log-table] .el-table__row').first().waitFor({ timeout: PAGE_WAIT_MS })
+    await shoot(page, 'iot-device-detail-log')
     const first = logMark(suite.room)
     await log.locator('.el-pager li.number').getByText('2', { exact: true }).click()
     const second = await nextRequest(suite.room, 'GET', '/iot/device/log/page', first)
