@@ -1,6 +1,8 @@
 // Parameters, data sources, files and file storage: one kit-suite row per list page. None of these
 // pages is open to the limited account, so no row names one.
 
+import { consoleCall } from '../support/consoleSession.mjs'
+
 const common = { pageSize: 10, textFilters: {}, dictFilters: {}, dateRangeFilters: [] }
 
 export const INFRA_KIT_ROWS = [
@@ -30,7 +32,7 @@ export const INFRA_KIT_ROWS = [
     route: '/infra/data-source-config',
     prefix: '/infra/data-source-config',
     paths: { page: '/infra/data-source-config/list' },
-    // No filters: the form (and the locked server data source) is covered by infra.test.mjs.
+    // No filters: the form (and the locked server data source) is covered by files.test.mjs.
   },
   {
     ...common,
@@ -52,4 +54,26 @@ export const INFRA_KIT_ROWS = [
     findFilter: (record) => ({ field: 'name', text: record.name }),
     noMatch: { field: 'name', text: '没有这个配置' },
   },
+  {
+    ...common,
+    name: 'InfraCodegen',
+    route: '/infra/codegen',
+    prefix: '/infra/codegen',
+    // The list reads the imported tables; a record is deleted by its table id.
+    paths: { page: '/infra/codegen/table/page', delete: () => '/infra/codegen/delete' },
+    textFilters: { tableName: 'exam', tableComment: '考试' },
+    dateRangeFilters: ['createTime'],
+    // A table of the second teaching database that a fresh room has not imported.
+    sample: () => ({ dataSourceConfigId: 2, tableName: 'lab_booking' }),
+    createRecord: importTable,
+    findFilter: (record) => ({ field: 'tableName', text: record.tableName }),
+    noMatch: { field: 'tableName', text: 'no_such_table' },
+  },
 ]
+
+/** Imports a database table into the code generator; resolves with the record and its id. */
+async function importTable(room, token, record) {
+  await consoleCall(room, 'POST', '/infra/codegen/create-list', { token, body: { dataSourceConfigId: record.dataSourceConfigId, tableNames: [record.tableName] } })
+  const { list } = await consoleCall(room, 'GET', '/infra/codegen/table/page', { token, query: { pageNo: 1, pageSize: 10, tableName: record.tableName } })
+  return { ...record, id: list[0].id }
+}
