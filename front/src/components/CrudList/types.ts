@@ -178,6 +178,8 @@ export interface CrudListDescriptor<Row = Record<string, unknown>> {
   rowKey?: string
   /** Width of the "操作" column, for pages with many row links; it grows with the table when not given. */
   actionsWidth?: number | string
+  /** Keep the "操作" column at the right edge while a wide table scrolls. */
+  actionsFixed?: boolean
   tree?: TreeVariant
   /** The whole list in one call (`list`), shown without a pager; a short list that is not a tree. */
   wholeList?: boolean

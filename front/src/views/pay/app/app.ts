@@ -47,6 +47,7 @@ export const appList: CrudListDescriptor<AppVO> = {
   columnGroups: CHANNEL_GROUPS,
   statusSwitch: { confirmText: (action, name) => `确认要"${action}""${name}"应用吗?`, reload: false },
   actionsWidth: 110,
+  actionsFixed: true,
 }
 
 export const appForm: CrudFormDescriptor<AppVO> = {
