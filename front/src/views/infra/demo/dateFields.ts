@@ -1,0 +1,2 @@
+/** Date fields of the demonstration forms keep milliseconds, as the server stores them. */
+export const MILLISECONDS = { valueFormat: 'x' }
