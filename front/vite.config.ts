@@ -5,6 +5,7 @@ import type { Plugin } from 'vite'
 import { defineConfig } from 'vite'
 
 import { offlineIconSets } from './scripts/offlineIconSets'
+import { precompiledMessages } from './scripts/precompiledMessages'
 
 /**
  * Every window's text is set in the bundled body font, which the browser would request only once
@@ -38,7 +39,16 @@ function preloadBodyFonts(): Plugin {
 // the top, everything Vite produces under assets/ with content hashes.
 export default defineConfig({
   base: '/',
-  plugins: [vue(), preloadBodyFonts(), offlineIconSets(fileURLToPath(new URL('./src', import.meta.url)))],
+  plugins: [
+    vue(),
+    preloadBodyFonts(),
+    precompiledMessages(),
+    offlineIconSets(fileURLToPath(new URL('./src', import.meta.url))),
+  ],
+  // The translator is used through its composition API only; its legacy API stays out of the entry.
+  define: {
+    __VUE_I18N_LEGACY_API__: 'false',
+  },
   resolve: {
     alias: {
       '@': fileURLToPath(new URL('./src', import.meta.url)),

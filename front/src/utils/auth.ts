@@ -1,8 +1,6 @@
 import { CacheKey, useCache } from '@/hooks/web/useCache'
 import { isNonEmptyString, isRecord } from '@/utils/typeGuards'
 
-import { decrypt, encrypt } from './jsencrypt'
-
 const { wsCache } = useCache()
 
 /**
@@ -66,12 +64,15 @@ export function setCachedTenantId(tenantId: TenantId): void {
   wsCache.set(CacheKey.TenantId, tenantId)
 }
 
+/** The RSA library is loaded when a login form is first remembered or read, not with the boot. */
+const rsa = () => import('./jsencrypt')
+
 /**
  * Remembers the login form for 30 days with its password RSA-encrypted. The caller's record is
  * left as it is; a password that cannot be encrypted (over 53 bytes) is stored as false.
  */
-export function setLoginForm(loginForm: LoginFormRecord): void {
-  const password = typeof loginForm.password === 'string' ? encrypt(loginForm.password) : false
+export async function setLoginForm(loginForm: LoginFormRecord): Promise<void> {
+  const password = typeof loginForm.password === 'string' ? (await rsa()).encrypt(loginForm.password) : false
   wsCache.set(
     CacheKey.LoginForm,
     { ...loginForm, password },
@@ -83,10 +84,10 @@ export function setLoginForm(loginForm: LoginFormRecord): void {
  * The remembered login form with its password decrypted, or null when none is stored. A password
  * that cannot be decrypted (another key pair) comes back as false.
  */
-export function getLoginForm(): LoginFormRecord | null {
+export async function getLoginForm(): Promise<LoginFormRecord | null> {
   const stored = wsCache.get(CacheKey.LoginForm)
   if (!isRecord(stored)) return null
-  const password = typeof stored.password === 'string' ? decrypt(stored.password) : false
+  const password = typeof stored.password === 'string' ? (await rsa()).decrypt(stored.password) : false
   return { ...stored, password }
 }
 

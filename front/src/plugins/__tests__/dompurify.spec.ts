@@ -1,10 +1,11 @@
 import { mount } from '@vue/test-utils'
-import { describe, expect, it } from 'vitest'
+import { beforeAll, describe, expect, it, vi } from 'vitest'
+import type { App } from 'vue'
 import { defineComponent, h, nextTick, ref, resolveDirective, withDirectives } from 'vue'
 
-import { setupDompurify } from '../dompurify'
+import { loadSanitizer, setupDompurify } from '../dompurify'
 
-function render(initial: string) {
+function render(initial: string, install: (app: App) => void = setupDompurify) {
   const html = ref(initial)
   const other = ref(0)
   const Shown = defineComponent({
@@ -15,11 +16,15 @@ function render(initial: string) {
         ])
     },
   })
-  const wrapper = mount(Shown, { global: { plugins: [{ install: setupDompurify }] } })
+  const wrapper = mount(Shown, { global: { plugins: [{ install }] } })
   return { wrapper, html, other, content: () => wrapper.get('#content').element as HTMLElement }
 }
 
 describe('v-dompurify-html', () => {
+  beforeAll(async () => {
+    await loadSanitizer()
+  })
+
   it('removes scripts and event handlers but keeps the content', () => {
     const { content } = render(
       '<p onclick="steal()">题目<script>alert(1)</script><img src="x.png" onerror="steal()"><a href="javascript:steal()">链接</a></p>',
@@ -56,5 +61,18 @@ describe('v-dompurify-html', () => {
     html.value = '<i>二</i><script>x()</script>'
     await nextTick()
     expect(content().innerHTML).toBe('<i>二</i>')
+  })
+})
+
+describe('v-dompurify-html before its sanitiser has loaded', () => {
+  it('shows nothing unsanitised, then the latest value sanitised', async () => {
+    vi.resetModules()
+    const fresh = await import('../dompurify')
+    const { html, content } = render('<b>一</b><script>x()</script>', fresh.setupDompurify)
+    expect(content().innerHTML).toBe('')
+    html.value = '<i>二</i><img src="x.png" onerror="steal()">'
+    await nextTick()
+    await fresh.loadSanitizer()
+    await vi.waitFor(() => expect(content().innerHTML).toBe('<i>二</i><img src="x.png">'))
   })
 })

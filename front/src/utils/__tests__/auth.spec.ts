@@ -84,16 +84,16 @@ describe('remembered login form', () => {
     ['ASCII', 'S3cret&pass#1+x'],
     ['Chinese (51 bytes)', '密'.repeat(17)],
     ['53 ASCII bytes', 'p'.repeat(53)],
-  ])('returns a %s password as given without keeping it in the clear', (_case, password) => {
+  ])('returns a %s password as given without keeping it in the clear', async (_case, password) => {
     const form = { username: '2024001', password, rememberMe: true, tenantName: '星河职业学校' }
-    setLoginForm(form)
+    await setLoginForm(form)
 
     const raw = localStorage.getItem('loginForm') ?? ''
     expect(raw).not.toBe('')
     expect(raw).not.toContain(password)
     expect(raw).not.toContain(JSON.stringify(password).slice(1, -1))
     expect(form.password).toBe(password)
-    expect(getLoginForm()).toEqual(form)
+    expect(await getLoginForm()).toEqual(form)
   })
 
   it.each([
@@ -102,33 +102,33 @@ describe('remembered login form', () => {
     // store a cipher text that never decrypts (75 bytes).
     ['20 Chinese characters (60 bytes)', '码'.repeat(20)],
     ['25 Chinese characters (75 bytes)', '码'.repeat(25)],
-  ])('stores a %s password as false', (_case, password) => {
-    setLoginForm({ username: 'u', password })
-    expect(getLoginForm()).toEqual({ username: 'u', password: false })
+  ])('stores a %s password as false', async (_case, password) => {
+    await setLoginForm({ username: 'u', password })
+    expect(await getLoginForm()).toEqual({ username: 'u', password: false })
   })
 
-  it('reads a password encrypted with another key pair as false', () => {
+  it('reads a password encrypted with another key pair as false', async () => {
     const other = btoa(String.fromCharCode(...Array.from({ length: 64 }, (_, i) => (i * 37) % 256)))
     useCache().wsCache.set(CacheKey.LoginForm, { username: 'u', password: other })
-    expect(getLoginForm()).toEqual({ username: 'u', password: false })
+    expect(await getLoginForm()).toEqual({ username: 'u', password: false })
   })
 
-  it('is gone 30 days and one second after it was stored', () => {
+  it('is gone 30 days and one second after it was stored', async () => {
     vi.useFakeTimers()
     vi.setSystemTime(new Date('2025-03-01T08:00:00Z'))
-    setLoginForm({ username: 'u', password: 'p' })
+    await setLoginForm({ username: 'u', password: 'p' })
     vi.advanceTimersByTime(THIRTY_DAYS_MS - 1000)
-    expect(getLoginForm()).toEqual({ username: 'u', password: 'p' })
+    expect(await getLoginForm()).toEqual({ username: 'u', password: 'p' })
     vi.advanceTimersByTime(2000)
-    expect(getLoginForm()).toBeNull()
+    expect(await getLoginForm()).toBeNull()
     expect(localStorage.getItem('loginForm')).toBeNull()
   })
 
-  it('reads nothing from a malformed entry and can be removed', () => {
+  it('reads nothing from a malformed entry and can be removed', async () => {
     useCache().wsCache.set(CacheKey.LoginForm, 'not a form')
-    expect(getLoginForm()).toBeNull()
-    setLoginForm({ username: 'u', password: 'p' })
+    expect(await getLoginForm()).toBeNull()
+    await setLoginForm({ username: 'u', password: 'p' })
     removeLoginForm()
-    expect(getLoginForm()).toBeNull()
+    expect(await getLoginForm()).toBeNull()
   })
 })

@@ -116,7 +116,12 @@ export function useLogin({ router, redirect, validate }: LoginOptions) {
         text: LOGIN_TEXTS.loadingSystem,
         background: LOADING_BACKGROUND,
       })
-      if (loginForm.rememberMe) setLoginForm({ ...loginForm })
+      if (loginForm.rememberMe) {
+        // Remembering is a convenience: a failure to store the form never stops the sign-in.
+        await setLoginForm({ ...loginForm }).catch((error: unknown) =>
+          console.warn('[登录] 记住的表单未保存:', error instanceof Error ? error.message : error),
+        )
+      }
       else removeLoginForm()
       setToken(tokens)
 

@@ -2,11 +2,11 @@
 
 import { flushPromises, mount } from '@vue/test-utils'
 import { ElMessage } from 'element-plus'
-import { afterEach, describe, expect, it, vi } from 'vitest'
+import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest'
 
 import { PaperApi } from '@/api/exam/taskPaper'
 import { ServerReplyError } from '@/config/axios'
-import { setupDompurify } from '@/plugins/dompurify'
+import { loadSanitizer, setupDompurify } from '@/plugins/dompurify'
 
 import PaperViewDialog from '../PaperViewDialog.vue'
 
@@ -19,6 +19,10 @@ async function openView(id: string | undefined) {
   await flushPromises()
   return wrapper
 }
+
+beforeAll(async () => {
+  await loadSanitizer()
+})
 
 afterEach(() => {
   vi.restoreAllMocks()
