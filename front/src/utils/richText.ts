@@ -3,15 +3,20 @@
 
 import type { FormItemRule } from 'element-plus'
 
+/** The text of the HTML without its tags (a table cell's view of a rich-text field). */
+export function richTextPlain(html: unknown): string {
+  if (typeof html !== 'string') return ''
+  return html
+    .replace(/<[^>]*>/g, '')
+    .replace(/&nbsp;/gi, ' ')
+    .trim()
+}
+
 /** Whether the HTML holds no text and no picture or video. */
 export function isBlankHtml(html: unknown): boolean {
   if (typeof html !== 'string') return true
   if (/<(img|video|iframe)\b/i.test(html)) return false
-  const text = html
-    .replace(/<[^>]*>/g, '')
-    .replace(/&nbsp;/gi, ' ')
-    .trim()
-  return text === ''
+  return richTextPlain(html) === ''
 }
 
 /** A required rule of a rich-text field. */

@@ -4,25 +4,20 @@ import { Demo01ContactApi } from '@/api/infra/demo/demo01'
 import type { Demo01ContactVO } from '@/api/infra/demo/demo01'
 import type { CrudFormDescriptor, CrudListDescriptor } from '@/components/CrudList/types'
 import { DICT_TYPE } from '@/utils/dict'
+import { richTextRequired } from '@/utils/richText'
 
-import { MILLISECONDS } from '../dateFields'
+import { descriptionColumn, MILLISECONDS, personColumns, PERSON_FILTERS } from '../personFields'
 
 export const demo01ContactList: CrudListDescriptor<Demo01ContactVO> = {
   name: '示例联系人',
   api: Demo01ContactApi,
   permission: 'infra:demo01-contact',
   striped: true,
-  filters: [
-    { field: 'name', label: '名字', kind: 'input', placeholder: '请输入名字' },
-    { field: 'sex', label: '性别', kind: 'dictSelect', dictType: DICT_TYPE.SYSTEM_USER_SEX, placeholder: '请选择性别' },
-    { field: 'createTime', label: '创建时间', kind: 'dateRange' },
-  ],
+  filters: PERSON_FILTERS,
   columns: [
-    { field: 'id', label: '编号' },
-    { field: 'name', label: '名字', tooltip: true },
-    { field: 'sex', label: '性别', kind: 'dict', dictType: DICT_TYPE.SYSTEM_USER_SEX },
+    ...personColumns<Demo01ContactVO>(),
     { field: 'birthday', label: '出生年', kind: 'date' },
-    { field: 'description', label: '简介', tooltip: true },
+    descriptionColumn<Demo01ContactVO>(),
     { field: 'avatar', label: '头像' },
     { field: 'createTime', label: '创建时间', kind: 'date' },
   ],
@@ -44,6 +39,6 @@ export const demo01ContactForm: CrudFormDescriptor<Demo01ContactVO> = {
     name: [{ required: true, message: '名字不能为空', trigger: 'blur' }],
     sex: [{ required: true, message: '性别不能为空', trigger: 'blur' }],
     birthday: [{ required: true, message: '出生年不能为空', trigger: 'blur' }],
-    description: [{ required: true, message: '简介不能为空', trigger: 'blur' }],
+    description: [richTextRequired('简介不能为空')],
   },
 }

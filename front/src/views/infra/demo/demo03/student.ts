@@ -4,25 +4,20 @@ import { Demo03StudentApi } from '@/api/infra/demo/demo03'
 import type { Demo03StudentVO } from '@/api/infra/demo/demo03'
 import type { CrudFormDescriptor, CrudListDescriptor } from '@/components/CrudList/types'
 import { DICT_TYPE } from '@/utils/dict'
+import { richTextRequired } from '@/utils/richText'
 
-import { MILLISECONDS } from '../dateFields'
+import { descriptionColumn, MILLISECONDS, personColumns, PERSON_FILTERS } from '../personFields'
 
 export const demo03StudentList: CrudListDescriptor<Demo03StudentVO> = {
   name: '学生',
   api: Demo03StudentApi,
   permission: 'infra:demo03-student',
   striped: true,
-  filters: [
-    { field: 'name', label: '名字', kind: 'input', placeholder: '请输入名字' },
-    { field: 'sex', label: '性别', kind: 'dictSelect', dictType: DICT_TYPE.SYSTEM_USER_SEX, placeholder: '请选择性别' },
-    { field: 'createTime', label: '创建时间', kind: 'dateRange' },
-  ],
+  filters: PERSON_FILTERS,
   columns: [
-    { field: 'id', label: '编号' },
-    { field: 'name', label: '名字', tooltip: true },
-    { field: 'sex', label: '性别', kind: 'dict', dictType: DICT_TYPE.SYSTEM_USER_SEX },
+    ...personColumns<Demo03StudentVO>(),
     { field: 'birthday', label: '出生日期', kind: 'date' },
-    { field: 'description', label: '简介', tooltip: true },
+    descriptionColumn<Demo03StudentVO>(),
     { field: 'createTime', label: '创建时间', kind: 'date' },
   ],
   exportable: true,
@@ -43,6 +38,6 @@ export const demo03StudentForm: CrudFormDescriptor<Demo03StudentVO> = {
     name: [{ required: true, message: '名字不能为空', trigger: 'blur' }],
     sex: [{ required: true, message: '性别不能为空', trigger: 'blur' }],
     birthday: [{ required: true, message: '出生日期不能为空', trigger: 'blur' }],
-    description: [{ required: true, message: '简介不能为空', trigger: 'blur' }],
+    description: [richTextRequired('简介不能为空')],
   },
 }

@@ -1,6 +1,9 @@
 import { describe, expect, it } from 'vitest'
 import { nextTick, ref } from 'vue'
 
+import { richTextPlain } from '@/utils/richText'
+
+import { demo03StudentList } from '../../student'
 import { gradeFieldError } from '../gradeRules'
 import { useStudentRows } from '../useStudentRows'
 
@@ -75,5 +78,19 @@ describe('the optional class of a student', () => {
   ])('%j: name %s, teacher %s', (grade, nameError, teacherError) => {
     expect(gradeFieldError(grade, 'name')).toBe(nameError)
     expect(gradeFieldError(grade, 'teacher')).toBe(teacherError)
+  })
+})
+
+describe('the student list', () => {
+  const description = demo03StudentList.columns.find((column) => column.field === 'description')!
+
+  it.each([
+    ['<p>软件技术 2401 班学生</p>', '软件技术 2401 班学生'],
+    ['<p>Linux&nbsp;运维</p><p><br></p>', 'Linux 运维'],
+    ['', ''],
+    [null, ''],
+  ])('shows the introduction %j as %j', (html, text) => {
+    expect(description.formatter!({} as never, html)).toBe(text)
+    expect(richTextPlain(html)).toBe(text)
   })
 })
