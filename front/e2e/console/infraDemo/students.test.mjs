@@ -1,4 +1,4 @@
-// The demonstration pages beyond the list kit: the student form's course and class tabs (a late
+// The demonstration pages beyond the list kit: the category form's parent picker, the student form's course and class tabs (a late
 // reply for a student no longer edited, the optional class, the tab that stops a save), the inner
 // layout's expanded rows, the erp layout's lists that follow the clicked student, and the contact
 // editor's picture upload with the access token read when it starts.
@@ -72,6 +72,26 @@ function countReplies(marker) {
       }
     }, marker)
 }
+
+test("the category tree opens expanded; its parent picker holds the tree under 顶级示例分类 with the category's own branch disabled", async () => {
+  const { context, page, lines } = await openList('/infra/demo/demo02-category', '/infra/demo02-category/list')
+  try {
+    // Spring Boot 项目实战 sits below Java 程序设计, below 软件技术: all open at first.
+    await waitWithConsole(rowWith(page, 'Spring Boot 项目实战').waitFor({ timeout: PAGE_WAIT_MS }), lines)
+    await shoot(page, 'infra-demo-category')
+    const mark = logMark(suite.room)
+    await rowAction(rowWith(page, 'Java 程序设计'), 'edit').click()
+    await nextRequest(suite.room, 'GET', '/infra/demo02-category/list', mark)
+    const picker = openDialog(page).locator('[data-field="parentId"] .el-select')
+    await picker.click()
+    const node = (name) => page.locator('.el-tree-node__content:visible', { hasText: name }).first()
+    await node('顶级示例分类').waitFor({ timeout: PAGE_WAIT_MS })
+    assert.equal(await node('软件技术').locator('.is-disabled').count(), 0)
+    assert.equal(await node('Spring Boot 项目实战').locator('.is-disabled').count(), 1)
+  } finally {
+    await context.close()
+  }
+})
 
 test('a late course and class reply of the student no longer edited leaves the second student in the form', async () => {
   const { context, page, lines } = await openList('/infra/demo/demo03/demo03-normal', `${STUDENTS}/page`, { beforeGoto: countReplies('studentId=6') })
