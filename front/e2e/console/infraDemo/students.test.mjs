@@ -101,11 +101,15 @@ test('a late course and class reply of the student no longer edited leaves the s
     await rowAction(rowWith(page, '梁诗雨'), 'edit').click()
     await nextRequest(suite.room, 'GET', COURSES_OF, mark)
     await nextRequest(suite.room, 'GET', GRADE_OF, mark)
-    await openDialog(page).locator('[data-action="cancel"]').click()
-    await openDialog(page).waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
 
+    // Cancel and at once edit another student, in one go: the dialog keeps its content (it is
+    // dropped only once the dialog has faded out), so the first student's late reply reaches it.
     mark = logMark(suite.room)
-    await rowAction(rowWith(page, '郭浩然'), 'edit').click()
+    await page.evaluate(() => {
+      document.querySelector('.console-dialog [data-action="cancel"]').click()
+      const row = [...document.querySelectorAll('.crud-list .el-table__body tr.el-table__row')].find((tr) => tr.textContent.includes('郭浩然'))
+      row.querySelector('[data-action="edit"]').click()
+    })
     await untilCourses(page, lines, ['路由与交换技术', 'Linux 操作系统'])
     await replies('release', 6)
     await waitWithConsole(page.waitForFunction(() => window.__heldReplies === 2, undefined, { timeout: PAGE_WAIT_MS }), lines)
