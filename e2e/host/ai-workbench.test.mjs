@@ -6,7 +6,8 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { CONSOLE_SCHOOL, consoleCall } from '../harness/console-calls.mjs';
+import { consoleCall } from '../harness/console-calls.mjs';
+import { click, goTo, present, signInConsole } from '../harness/console-session.mjs';
 import { startExamHost, startExamRoomWhenFree } from '../harness/exam-setup.mjs';
 import { requestsTo } from '../harness/exam-evidence.mjs';
 import { mainHostWindow } from '../harness/exam-windows.mjs';
@@ -14,7 +15,6 @@ import { createTeardown } from '../harness/teardown.mjs';
 import { waitFor } from '../harness/wait.mjs';
 import { activate, managedWindowsOfPid, minimize, pressKeys, title, wmState } from '../harness/x11.mjs';
 
-const ADMIN = { username: 'admin', password: 'admin123' };
 const SEND = '/admin-api/ai/chat/message/send-stream';
 const PNG_SIGNATURE = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
 
@@ -26,53 +26,6 @@ async function streamControl(room, method, body) {
     body: body === undefined ? undefined : JSON.stringify(body),
   });
   return response.json();
-}
-
-/** Values in the client's stored-item wrapping, never expiring. */
-const wrapped = (value) => JSON.stringify({ c: Date.now(), e: 253402300799000, v: JSON.stringify(value) });
-
-function setStorage(session, items) {
-  return session.executeScript((entries) => {
-    for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
-  }, items);
-}
-
-/**
- * Signs the administrator into the console in the main window, as the sign-in page leaves it: the
- * window always starts at sign-in (signing out a stored sign-in), so the server is stored and the
- * page reloaded first; then the tokens are stored and the console's route is reached in the page.
- */
-async function signInConsole(session, room) {
-  await session.open('app://localhost/login');
-  await setStorage(session, { fullServerIP: room.server.url, serverIP: '127.0.0.1', httpMode: 'http://', examServerName: CONSOLE_SCHOOL.name });
-  await session.open('app://localhost/login');
-  await waitFor('the sign-in form', () => session.executeScript(() => document.querySelector('[data-test="login-form"]') !== null));
-  const tokens = await consoleCall(room, 'POST', '/system/auth/login', { body: { ...ADMIN, tenantName: CONSOLE_SCHOOL.name } });
-  await setStorage(session, {
-    refreshLogoutName: ADMIN.username,
-    ACCESS_TOKEN: wrapped(tokens.accessToken),
-    REFRESH_TOKEN: wrapped(tokens.refreshToken),
-    tenantId: wrapped(CONSOLE_SCHOOL.tenantId),
-  });
-  return tokens;
-}
-
-/** Goes to a console route inside the page, as the console's menu does. */
-function goTo(session, path) {
-  return session.executeScript((target) => document.querySelector('#app').__vue_app__.config.globalProperties.$router.push(target), path);
-}
-
-/** Whether `selector` is on the page of the session's window. */
-function present(session, selector, text = '') {
-  return session.executeScript(
-    (wanted, content) => [...document.querySelectorAll(wanted)].some((element) => element.textContent.includes(content)),
-    selector,
-    text,
-  );
-}
-
-function click(session, selector) {
-  return session.executeScript((wanted) => document.querySelector(wanted).click(), selector);
 }
 
 describe('the AI workbench in the real host', { concurrency: false }, () => {

@@ -1,15 +1,16 @@
 // Downloads in the real host. An export made in the `login` window the way the console's lists
 // save one (the exam server's file fetched, then a link with the list's file name clicked) goes
 // through the save dialog, which proposes that name in the user's download folder, and the file
-// holds the server's rows. A window without the download grant has its download refused, and
-// the user is told.
+// holds the server's rows; so does the post list page's own 导出. A window without the download
+// grant has its download refused, and the user is told.
 
 import assert from 'node:assert/strict';
-import { readdirSync } from 'node:fs';
+import { readdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import ExcelJS from 'exceljs';
 import { CONSOLE_SCHOOL, consoleCall } from '../harness/console-calls.mjs';
+import { click, goTo, present, signInConsole } from '../harness/console-session.mjs';
 import { startExamHost, startExamRoomWhenFree } from '../harness/exam-setup.mjs';
 import { createTeardown } from '../harness/teardown.mjs';
 import { waitFor } from '../harness/wait.mjs';
@@ -49,6 +50,17 @@ function newHostWindowTitled(hostPid, wanted, known = []) {
   });
 }
 
+/** Checks that the spreadsheet at `path` lists every post of the room's list. */
+async function assertPostsIn(path, room, token) {
+  const book = new ExcelJS.Workbook();
+  await book.xlsx.readFile(path);
+  const cells = [];
+  book.worksheets[0].eachRow((row) => cells.push(...row.values.filter((value) => typeof value === 'string')));
+  const posts = await consoleCall(room, 'GET', '/system/post/page?pageNo=1&pageSize=100', { token });
+  assert.ok(posts.list.length > 0);
+  for (const post of posts.list) assert.ok(cells.includes(post.name), `the file lists the post ${post.name}`);
+}
+
 describe('downloads in the real host', { concurrency: false }, () => {
   const teardown = createTeardown();
   let room;
@@ -74,13 +86,7 @@ describe('downloads in the real host', { concurrency: false }, () => {
     await pressKeys('Return'); // the proposed name in the proposed folder
     await waitFor('the download to finish', () => host.hostOutput().slice(outputBefore).includes(`kestrova: downloaded ${target}`));
 
-    const book = new ExcelJS.Workbook();
-    await book.xlsx.readFile(target);
-    const cells = [];
-    book.worksheets[0].eachRow((row) => cells.push(...row.values.filter((value) => typeof value === 'string')));
-    const posts = await consoleCall(room, 'GET', '/system/post/page?pageNo=1&pageSize=100', { token });
-    assert.ok(posts.list.length > 0);
-    for (const post of posts.list) assert.ok(cells.includes(post.name), `the file lists the post ${post.name}`);
+    await assertPostsIn(target, room, token);
   });
 
   test('a window without the download grant has its download refused, and the user is told', async () => {
@@ -105,5 +111,25 @@ describe('downloads in the real host', { concurrency: false }, () => {
       await host.session.closeWindow();
       await host.session.switchToWindow(loginHandle);
     }
+  });
+
+  test('the post list page’s 导出 saves “岗位列表.xls” with the server’s rows', async () => {
+    const target = join(host.pc.profile.env.HOME, 'Downloads', FILE_NAME);
+    rmSync(target, { force: true });
+    const tokens = await signInConsole(host.session, room);
+    await goTo(host.session, '/system/post');
+    await waitFor('the post list', () => present(host.session, '.crud-list .el-table__row'));
+    const known = await managedWindowsOfPid(host.hostPid);
+    const outputBefore = host.hostOutput().length;
+    await click(host.session, '.crud-list [data-action="export"]');
+    await waitFor('the export question', () => present(host.session, '.el-message-box', '是否确认导出数据项？'));
+    await host.session.executeScript(() =>
+      [...document.querySelectorAll('.el-message-box__btns button')].find((button) => button.textContent.includes('确定')).click(),
+    );
+    const dialog = await newHostWindowTitled(host.hostPid, '保存文件', known);
+    await activate(dialog);
+    await pressKeys('Return'); // the proposed name in the proposed folder
+    await waitFor('the download to finish', () => host.hostOutput().slice(outputBefore).includes(`kestrova: downloaded ${target}`));
+    await assertPostsIn(target, room, tokens.accessToken);
   });
 });

@@ -7,44 +7,14 @@ import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { CONSOLE_SCHOOL, consoleCall } from '../harness/console-calls.mjs';
+import { goTo, signInConsole } from '../harness/console-session.mjs';
 import { logMark, requestsTo } from '../harness/exam-evidence.mjs';
 import { startExamHost, startExamRoomWhenFree } from '../harness/exam-setup.mjs';
 import { createTeardown } from '../harness/teardown.mjs';
 import { waitFor } from '../harness/wait.mjs';
 import { activate, managedWindowsOfPid, pressKeys, title } from '../harness/x11.mjs';
 
-const ADMIN = { username: 'admin', password: 'admin123' };
 const LOGOUT = '/admin-api/system/auth/logout';
-
-/** Values in the client's stored-item wrapping, never expiring. */
-const wrapped = (value) => JSON.stringify({ c: Date.now(), e: 253402300799000, v: JSON.stringify(value) });
-
-function setStorage(session, items) {
-  return session.executeScript((entries) => {
-    for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
-  }, items);
-}
-
-/** Signs the administrator in as the sign-in page leaves it (see ai-workbench.test.mjs). */
-async function signInConsole(session, room) {
-  await session.open('app://localhost/login');
-  await setStorage(session, { fullServerIP: room.server.url, serverIP: '127.0.0.1', httpMode: 'http://', examServerName: CONSOLE_SCHOOL.name });
-  await session.open('app://localhost/login');
-  await waitFor('the sign-in form', () => session.executeScript(() => document.querySelector('[data-test="login-form"]') !== null));
-  const tokens = await consoleCall(room, 'POST', '/system/auth/login', { body: { ...ADMIN, tenantName: CONSOLE_SCHOOL.name } });
-  await setStorage(session, {
-    refreshLogoutName: ADMIN.username,
-    ACCESS_TOKEN: wrapped(tokens.accessToken),
-    REFRESH_TOKEN: wrapped(tokens.refreshToken),
-    tenantId: wrapped(CONSOLE_SCHOOL.tenantId),
-  });
-  return tokens;
-}
-
-function goTo(session, path) {
-  return session.executeScript((target) => document.querySelector('#app').__vue_app__.config.globalProperties.$router.push(target), path);
-}
 
 /** Where the console is and whether it still holds the sign-in. */
 function consoleState(session) {

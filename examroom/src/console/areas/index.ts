@@ -1,5 +1,6 @@
 import { AI_AREA } from './ai/index.js';
 import type { ConsoleArea } from './area.js';
+import { CRM_AREA } from './crm/index.js';
 import { ERP_AREA } from './erp/index.js';
 import { INFRA_AREA } from './infra/index.js';
 import { INFRA_DEMO_AREA } from './infraDemo/index.js';
@@ -24,4 +25,5 @@ export const CONSOLE_AREAS: ConsoleArea[] = [
   INFRA_AREA,
   INFRA_OPS_AREA,
   INFRA_DEMO_AREA,
+  CRM_AREA,
 ];

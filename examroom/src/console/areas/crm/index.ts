@@ -1,0 +1,16 @@
+import type { ConsoleArea } from '../area.js';
+import { CRM_CLUE_TABLE, CRM_CUSTOMER_TABLE } from './clues.js';
+import { CRM_DICTS } from './dicts.js';
+import { CRM_MENUS } from './menus.js';
+import { CRM_CATEGORY_TABLE, CRM_PRODUCT_TABLE } from './products.js';
+import { crmRoutes } from './routes.js';
+import { CRM_OPERATE_LOG_TABLE, CRM_PERMISSION_TABLE } from './team.js';
+
+/** CRM: clues, customers and their teams, the product catalogue. */
+export const CRM_AREA: ConsoleArea = {
+  name: 'crm',
+  menus: CRM_MENUS,
+  tables: [CRM_CATEGORY_TABLE, CRM_PRODUCT_TABLE, CRM_CLUE_TABLE, CRM_CUSTOMER_TABLE, CRM_PERMISSION_TABLE, CRM_OPERATE_LOG_TABLE].map((t) => () => t),
+  routes: crmRoutes,
+  dicts: CRM_DICTS,
+};
