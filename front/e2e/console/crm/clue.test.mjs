@@ -5,6 +5,7 @@ import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
 import { adminToken, consoleCall, openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite, waitWithConsole } from '../support/consoleSession.mjs'
+import { shoot } from '../support/pageShots.mjs'
 import { action, confirmBox, logMark, nextRequest, pickFilterOption, requestsTo, rowWith, toast, waitForList, waitForLoaded } from '../support/listPage.mjs'
 
 const suite = useConsoleSuite()
@@ -19,6 +20,7 @@ test('the clue list asks for unconverted clues, and a reset returns to them in t
     assert.deepEqual(scope(await nextRequest(suite.room, 'GET', PAGE, mark)), ['1', 'false'])
     await waitForList(page, lines)
     assert.equal(await rowWith(page, '新华书店连锁公司').count(), 0)
+    await shoot(page, 'crm-clue-list')
 
     await pickFilterOption(page, 'transformStatus', '已转化')
     mark = logMark(suite.room)
@@ -67,6 +69,7 @@ test('the owner converts a clue: confirm, one conversion request, success, then 
     const done = page.locator('[data-action="transformed"]')
     await done.waitFor({ timeout: PAGE_WAIT_MS })
     assert.equal(await done.isDisabled(), true)
+    await shoot(page, 'crm-clue-detail')
     await convert.waitFor({ state: 'detached', timeout: PAGE_WAIT_MS })
     assert.equal((await consoleCall(suite.room, 'GET', '/crm/clue/get', { token, query: { id: clue.id } })).transformStatus, true)
     await assert.rejects(consoleCall(suite.room, 'PUT', '/crm/clue/transform', { token, query: { id: clue.id } }), /已经转化过了/)

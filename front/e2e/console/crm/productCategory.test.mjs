@@ -5,6 +5,7 @@ import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
 import { adminToken, consoleCall, openConsoleRoute, useConsoleSuite } from '../support/consoleSession.mjs'
+import { shoot } from '../support/pageShots.mjs'
 import { formField, logMark, nextRequest, openOptions, rowAction, rowWith, waitForList } from '../support/listPage.mjs'
 
 const suite = useConsoleSuite()
@@ -23,6 +24,7 @@ test('editing a top-level category offers the top level and the other top-level 
     const texts = async (selector) => (await options.locator(selector).allTextContents()).map((text) => text.trim())
     assert.deepEqual(await texts('.el-select-dropdown__item'), ['顶级分类', '培训课程', '认证考试', '实训设备', '技术服务'])
     assert.deepEqual(await texts('.el-select-dropdown__item.is-disabled'), ['培训课程'])
+    await shoot(page, 'crm-product-category')
   } finally {
     await context.close()
   }

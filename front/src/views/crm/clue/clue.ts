@@ -41,7 +41,7 @@ export const clueList: CrudListDescriptor<ClueVO> = {
   ],
   columns: [
     { field: 'name', label: '线索名称', minWidth: 200 },
-    { field: 'source', label: '线索来源', kind: 'dict', dictType: DICT_TYPE.CRM_CUSTOMER_SOURCE, width: 100 },
+    { field: 'source', label: '线索来源', kind: 'dict', dictType: DICT_TYPE.CRM_CUSTOMER_SOURCE, width: 120 },
     { field: 'mobile', label: '手机', width: 120 },
     { field: 'telephone', label: '电话', width: 130 },
     { field: 'email', label: '邮箱', width: 180 },
