@@ -5,6 +5,7 @@ import { ERP_AREA } from './erp/index.js';
 import { INFRA_AREA } from './infra/index.js';
 import { INFRA_DEMO_AREA } from './infraDemo/index.js';
 import { INFRA_OPS_AREA } from './infraOps/index.js';
+import { MEMBER_AREA } from './member/index.js';
 import { MP_AREA } from './mp/index.js';
 import { IOT_AREA } from './iot/index.js';
 import { PAY_AREA } from './pay/index.js';
@@ -18,6 +19,7 @@ export const CONSOLE_AREAS: ConsoleArea[] = [
   MP_AREA,
   IOT_AREA,
   PAY_AREA,
+  MEMBER_AREA,
   SYSTEM_ACCESS_AREA,
   SYSTEM_ACCOUNTS,
   AI_AREA,

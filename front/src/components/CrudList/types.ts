@@ -186,6 +186,8 @@ export interface CrudListDescriptor<Row = Record<string, unknown>> {
   statusSwitch?: StatusSwitchVariant
   /** Selection column and " 批量删除 " (delete permission); the API must offer `deleteList`. */
   batchDelete?: boolean | BatchDeleteVariant
+  /** A check-box column without batch delete: the page acts on `selection` (its toolbar slot). */
+  selectable?: boolean
   detail?: DetailVariant
   /** A list inside a parent record's page, filtered by the parent's id. */
   embedded?: EmbeddedVariant
