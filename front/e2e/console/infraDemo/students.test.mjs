@@ -6,8 +6,8 @@
 import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
-import { consoleStorage, openConsoleRoute, PAGE_WAIT_MS, signInConsole, useConsoleSuite, waitWithConsole } from '../support/consoleSession.mjs'
-import { PICTURE } from '../support/kitSuite.mjs'
+import { openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite, waitWithConsole } from '../support/consoleSession.mjs'
+import { renewTokens, uploadEditorPicture } from '../support/editorUpload.mjs'
 import { action, confirmBox, logMark, nextRequest, requestsTo, rowAction, rowWith, toast, waitForList } from '../support/listPage.mjs'
 import { shoot } from '../support/pageShots.mjs'
 
@@ -237,21 +237,9 @@ test('a picture put into the contact editor is uploaded with the access token re
     const dialog = openDialog(page)
     await dialog.locator('.w-e-text-container').waitFor({ timeout: PAGE_WAIT_MS })
     // The tokens change after the dialog opened, as a refresh would change them.
-    const fresh = await signInConsole(suite.room)
-    const stored = consoleStorage(suite.room, fresh)
-    await page.evaluate(([access, refresh]) => {
-      localStorage.setItem('ACCESS_TOKEN', access)
-      localStorage.setItem('REFRESH_TOKEN', refresh)
-    }, [stored.ACCESS_TOKEN, stored.REFRESH_TOKEN])
-
-    await dialog.locator('.w-e-text-container [contenteditable="true"]').click()
-    await dialog.locator('[data-menu-key="group-image"]:not(.disabled)').hover()
-    const choosing = page.waitForEvent('filechooser', { timeout: PAGE_WAIT_MS })
-    await dialog.locator('.w-e-bar-item-menus-container [data-menu-key="uploadImage"]:not(.disabled)').click()
-    const chooser = await choosing
-    const sending = page.waitForRequest((request) => request.url().includes('/admin-api/infra/file/upload'), { timeout: PAGE_WAIT_MS })
-    await chooser.setFiles({ name: 'lab.png', mimeType: 'image/png', buffer: PICTURE })
-    const headers = await (await sending).allHeaders()
+    const fresh = await renewTokens(page, suite.room)
+    const sent = await uploadEditorPicture(page, dialog, '/admin-api/infra/file/upload')
+    const headers = await sent.allHeaders()
     assert.equal(headers.authorization, `Bearer ${fresh.accessToken}`)
     assert.ok(!JSON.stringify(headers).includes(fresh.refreshToken), 'the refresh token is not sent')
     await dialog.locator('.w-e-text-container img').waitFor({ timeout: PAGE_WAIT_MS })

@@ -5,7 +5,8 @@
 import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
-import { consoleStorage, openConsoleRoute, PAGE_WAIT_MS, signInConsole, useConsoleSuite } from '../support/consoleSession.mjs'
+import { openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite } from '../support/consoleSession.mjs'
+import { renewTokens, uploadEditorPicture } from '../support/editorUpload.mjs'
 import { confirmBox, failNext, logMark, nextRequest, notification, toast } from '../support/listPage.mjs'
 import { shoot } from '../support/pageShots.mjs'
 
@@ -201,22 +202,8 @@ test('a picture put into an article goes to the permanent materials, signed with
   try {
     const d = await openCreate(page)
     // The tokens change after the dialog opened, as a refresh would change them.
-    const fresh = await signInConsole(suite.room)
-    const stored = consoleStorage(suite.room, fresh)
-    await page.evaluate(([access, refresh]) => {
-      localStorage.setItem('ACCESS_TOKEN', access)
-      localStorage.setItem('REFRESH_TOKEN', refresh)
-    }, [stored.ACCESS_TOKEN, stored.REFRESH_TOKEN])
-
-    // The editor's menus are enabled once it holds a selection.
-    await d.dialog.locator('.w-e-text-container [contenteditable="true"]').click()
-    await d.dialog.locator('[data-menu-key="group-image"]:not(.disabled)').hover()
-    const choosing = page.waitForEvent('filechooser', { timeout: PAGE_WAIT_MS })
-    await d.dialog.locator('.w-e-bar-item-menus-container [data-menu-key="uploadImage"]:not(.disabled)').click()
-    const chooser = await choosing
-    const sending = page.waitForRequest((request) => request.url().includes('/admin-api/mp/material/upload-permanent'), { timeout: PAGE_WAIT_MS })
-    await chooser.setFiles({ name: 'lab.png', mimeType: 'image/png', buffer: PNG })
-    const sent = await sending
+    const fresh = await renewTokens(page, suite.room)
+    const sent = await uploadEditorPicture(page, d.dialog, '/admin-api/mp/material/upload-permanent')
     const address = new URL(sent.url())
     assert.equal(address.searchParams.get('accountId'), '1')
     assert.equal(address.searchParams.get('type'), 'image')

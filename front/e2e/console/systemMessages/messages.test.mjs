@@ -5,7 +5,8 @@
 import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
-import { CONSOLE_TEACHER, consoleCall, consoleStorage, openConsoleRoute, PAGE_WAIT_MS, signInConsole, useConsoleSuite } from '../support/consoleSession.mjs'
+import { CONSOLE_TEACHER, consoleCall, openConsoleRoute, PAGE_WAIT_MS, signInConsole, useConsoleSuite } from '../support/consoleSession.mjs'
+import { renewTokens, uploadEditorPicture } from '../support/editorUpload.mjs'
 import {
   action,
   chooseOption,
@@ -27,7 +28,7 @@ import {
   waitForList,
   waitForLoaded,
 } from '../support/listPage.mjs'
-import { PICTURE, typeEntries } from '../support/kitSuite.mjs'
+import { typeEntries } from '../support/kitSuite.mjs'
 import { shoot } from '../support/pageShots.mjs'
 
 const suite = useConsoleSuite()
@@ -322,22 +323,9 @@ test('a picture put into the notice editor is uploaded with the access token rea
     const dialog = formDialog(page)
     await dialog.locator('.w-e-text-container').waitFor({ timeout: PAGE_WAIT_MS })
     // The tokens change after the dialog opened, as a refresh would change them.
-    const fresh = await signInConsole(suite.room)
-    const stored = consoleStorage(suite.room, fresh)
-    await page.evaluate(([access, refresh]) => {
-      localStorage.setItem('ACCESS_TOKEN', access)
-      localStorage.setItem('REFRESH_TOKEN', refresh)
-    }, [stored.ACCESS_TOKEN, stored.REFRESH_TOKEN])
-
-    // The editor's menus are enabled once it holds a selection.
-    await dialog.locator('.w-e-text-container [contenteditable="true"]').click()
-    await dialog.locator('[data-menu-key="group-image"]:not(.disabled)').hover()
-    const choosing = page.waitForEvent('filechooser', { timeout: PAGE_WAIT_MS })
-    await dialog.locator('.w-e-bar-item-menus-container [data-menu-key="uploadImage"]:not(.disabled)').click()
-    const chooser = await choosing
-    const sending = page.waitForRequest((request) => request.url().includes('/admin-api/infra/file/upload'), { timeout: PAGE_WAIT_MS })
-    await chooser.setFiles({ name: 'lab.png', mimeType: 'image/png', buffer: PICTURE })
-    const headers = await (await sending).allHeaders()
+    const fresh = await renewTokens(page, suite.room)
+    const sent = await uploadEditorPicture(page, dialog, '/admin-api/infra/file/upload')
+    const headers = await sent.allHeaders()
     assert.equal(headers.authorization, `Bearer ${fresh.accessToken}`)
     assert.ok(!JSON.stringify(headers).includes(fresh.refreshToken), 'the refresh token is not sent')
     assert.equal(headers['tenant-id'], '1')
