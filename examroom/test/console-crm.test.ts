@@ -65,3 +65,14 @@ test('the owner removes members in one request; the owner entry is neither remov
   await admin.data('DELETE', `/crm/permission/delete?ids=${others.map((m) => m.id).join(',')}`);
   assert.deepEqual((await admin.data<Member[]>('GET', '/crm/permission/list?bizType=1&bizId=12')).map((m) => m.id), [owner.id]);
 });
+
+test('the owner adds a member once and changes a member level, never the owner entry', async () => {
+  const id = await admin.data<number>('POST', '/crm/permission/create', { bizType: 1, bizId: 14, userId: 5, level: 2, toBizTypes: [] });
+  assert.match(await refused('POST', '/crm/permission/create', { bizType: 1, bizId: 14, userId: 5, level: 3 }), /已经是团队成员/);
+  assert.match(await refused('POST', '/crm/permission/create', { bizType: 1, bizId: 14, userId: 6, level: 1 }), /只读或读写/);
+  await admin.data('PUT', '/crm/permission/update', { bizType: 1, bizId: 14, ids: [id], level: 3 });
+  const team = await admin.data<Member[]>('GET', '/crm/permission/list?bizType=1&bizId=14');
+  assert.deepEqual(team.map((m) => [m.userId, m.level]), [[1, 1], [5, 3]]);
+  const owner = team.find((m) => m.level === 1)!;
+  assert.match(await refused('PUT', '/crm/permission/update', { bizType: 1, bizId: 14, ids: [owner.id], level: 2 }), /负责人的权限级别不能修改/);
+});

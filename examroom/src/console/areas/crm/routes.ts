@@ -226,6 +226,35 @@ function teamRoutes(state: ServerState, book: CrmBook): Route[] {
         return { ...m, nickname: person.nickname, deptName: person.deptName, postNames: [] };
       }));
     }),
+    // The owner adds members with read or write rights; a user already in the team is refused.
+    route('POST', `${PERMISSION_PREFIX}/create`, (ctx) => {
+      const identity = identify(state, ctx);
+      const body = bodyOf(ctx);
+      const bizType = idOf(body.bizType, 'bizType');
+      const bizId = idOf(body.bizId, 'bizId');
+      const userId = idOf(body.userId, 'userId');
+      const level = Number(body.level);
+      if (level !== LEVEL.read && level !== LEVEL.write) refuse(CONSOLE_CODES.invalid, '权限级别应为只读或读写');
+      if (book.levelOf(identity, bizType, bizId) !== LEVEL.owner) refuse(CONSOLE_CODES.forbidden, '只有负责人可以添加团队成员');
+      if (book.team(bizType, bizId).some((m) => m.userId === userId)) refuse(CONSOLE_CODES.invalid, `${personOf(state, userId).nickname}已经是团队成员`);
+      return ok(book.table(PERMISSION_PREFIX).create({ bizType, bizId, userId, level }));
+    }),
+    route('PUT', `${PERMISSION_PREFIX}/update`, (ctx) => {
+      const identity = identify(state, ctx);
+      const body = bodyOf(ctx);
+      const level = Number(body.level);
+      if (level !== LEVEL.read && level !== LEVEL.write) refuse(CONSOLE_CODES.invalid, '权限级别应为只读或读写');
+      const ids = Array.isArray(body.ids) ? body.ids.map((id) => idOf(id, 'ids')) : [];
+      if (ids.length === 0) refuse(CONSOLE_CODES.invalid, '缺少参数 ids');
+      const team = book.table(PERMISSION_PREFIX);
+      for (const id of ids) {
+        const entry = team.get(id);
+        if (entry.level === LEVEL.owner) refuse(CONSOLE_CODES.invalid, '负责人的权限级别不能修改');
+        if (book.levelOf(identity, Number(entry.bizType), Number(entry.bizId)) !== LEVEL.owner) refuse(CONSOLE_CODES.forbidden, '只有负责人可以修改团队成员');
+      }
+      for (const id of ids) team.patch(id, { level });
+      return ok(true);
+    }),
     // Only the record's owner removes members; the owner's own entry stays.
     route('DELETE', `${PERMISSION_PREFIX}/delete`, (ctx) => {
       const identity = identify(state, ctx);

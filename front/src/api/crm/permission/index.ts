@@ -42,3 +42,23 @@ export const deletePermissionBatch = (ids: number[]) =>
 
 /** The signed-in user leaves the team through their own entry. */
 export const deleteSelfPermission = (id: number) => request.delete<boolean>({ url: '/crm/permission/delete-self', params: { id } })
+
+/** A new member: the user, the level and, for customers, the related kinds to add them to as well. */
+export interface PermissionCreateVO {
+  bizType: number
+  bizId: number
+  userId?: number
+  level?: number
+  toBizTypes?: number[]
+}
+
+/** A new level for one member (`ids` holds that member's entry id). */
+export interface PermissionUpdateVO {
+  bizType: number
+  bizId: number
+  ids: number[]
+  level?: number
+}
+
+export const createPermission = (data: PermissionCreateVO) => request.post<boolean>({ url: '/crm/permission/create', data })
+export const updatePermission = (data: PermissionUpdateVO) => request.put<boolean>({ url: '/crm/permission/update', data })
