@@ -5,19 +5,13 @@
 import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
-import { adminToken, consoleCall, openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite } from '../support/consoleSession.mjs'
-import { action, chooseOption, confirmBox, logMark, nextRequest, requestsTo, rowAction, rowWith, toast, waitForList, waitForLoaded } from '../support/listPage.mjs'
+import { adminToken, consoleCall, PAGE_WAIT_MS, useConsoleSuite } from '../support/consoleSession.mjs'
+import { action, chooseOption, confirmBox, logMark, nextRequest, requestsTo, rowAction, rowWith, toast, waitForLoaded, openListPage } from '../support/listPage.mjs'
 import { shoot } from '../support/pageShots.mjs'
 
 const suite = useConsoleSuite()
 
-async function openList(route, pagePath) {
-  const mark = logMark(suite.room)
-  const opened = await openConsoleRoute(suite, route)
-  await nextRequest(suite.room, 'GET', pagePath, mark)
-  await waitForList(opened.page, opened.lines)
-  return opened
-}
+const openList = (route, pagePath) => openListPage(suite, route, pagePath)
 
 async function api(method, path, options = {}) {
   return consoleCall(suite.room, method, path, { token: await adminToken(suite.room), ...options })

@@ -5,18 +5,12 @@ import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
 import { adminToken, consoleCall, openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite, waitWithConsole } from '../support/consoleSession.mjs'
-import { confirmBox, failNext, formDialog, logMark, nextRequest, requestsTo, rowAction, rowWith, waitForList, waitForLoaded } from '../support/listPage.mjs'
+import { confirmBox, failNext, formDialog, logMark, nextRequest, requestsTo, rowAction, rowWith, waitForLoaded, openListPage } from '../support/listPage.mjs'
 import { shoot } from '../support/pageShots.mjs'
 
 const suite = useConsoleSuite()
 
-async function openList(route, pagePath) {
-  const mark = logMark(suite.room)
-  const opened = await openConsoleRoute(suite, route)
-  await nextRequest(suite.room, 'GET', pagePath, mark)
-  await waitForList(opened.page, opened.lines)
-  return opened
-}
+const openList = (route, pagePath) => openListPage(suite, route, pagePath)
 
 const isOn = (toggle) => toggle.evaluate((element) => element.classList.contains('is-checked'))
 

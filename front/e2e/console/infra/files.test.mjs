@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
-import { openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite } from '../support/consoleSession.mjs'
+import { PAGE_WAIT_MS, useConsoleSuite } from '../support/consoleSession.mjs'
 import {
   chooseOption,
   confirmBox,
@@ -18,21 +18,15 @@ import {
   rowAction,
   rowWith,
   toast,
-  waitForList,
   waitForLoaded,
+  openListPage,
 } from '../support/listPage.mjs'
 import { shoot } from '../support/pageShots.mjs'
 
 const suite = useConsoleSuite()
 
 /** Opens a list page and waits for its first load. */
-async function openList(route, loadPath, options) {
-  const mark = logMark(suite.room)
-  const opened = await openConsoleRoute(suite, route, options)
-  await nextRequest(suite.room, 'GET', loadPath, mark)
-  await waitForList(opened.page, opened.lines)
-  return opened
-}
+const openList = (route, loadPath, options) => openListPage(suite, route, loadPath, options)
 
 /** The addresses the page handed to the system browser. */
 const openedUrls = (page) => page.evaluate(() => window.__KESTROVA_SHIM__.callsOf('opener|open_url').map((call) => call.args.url))

@@ -6,9 +6,9 @@
 import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
-import { openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite, waitWithConsole } from '../support/consoleSession.mjs'
+import { PAGE_WAIT_MS, useConsoleSuite, waitWithConsole } from '../support/consoleSession.mjs'
 import { renewTokens, uploadEditorPicture } from '../support/editorUpload.mjs'
-import { action, confirmBox, logMark, nextRequest, requestsTo, rowAction, rowWith, toast, waitForList } from '../support/listPage.mjs'
+import { action, confirmBox, logMark, nextRequest, requestsTo, rowAction, rowWith, toast, openListPage } from '../support/listPage.mjs'
 import { shoot } from '../support/pageShots.mjs'
 
 const suite = useConsoleSuite()
@@ -28,13 +28,7 @@ async function replies(verb, studentId) {
 }
 
 /** Opens a demonstration list and waits for its first page. */
-async function openList(route, pagePath, options) {
-  const mark = logMark(suite.room)
-  const opened = await openConsoleRoute(suite, route, options)
-  await nextRequest(suite.room, 'GET', pagePath, mark)
-  await waitForList(opened.page, opened.lines)
-  return opened
-}
+const openList = (route, pagePath, options) => openListPage(suite, route, pagePath, options)
 
 /** The open dialog (other dialogs of the page stay in the document, hidden). */
 function openDialog(page) {

@@ -4,8 +4,8 @@
 import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
-import { openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite } from '../support/consoleSession.mjs'
-import { confirmBox, logMark, nextRequest, pager, rowAction, rowWith, tableRows, toast, waitForList, waitForLoaded } from '../support/listPage.mjs'
+import { PAGE_WAIT_MS, useConsoleSuite } from '../support/consoleSession.mjs'
+import { confirmBox, logMark, nextRequest, pager, rowAction, rowWith, tableRows, toast, waitForLoaded, openListPage } from '../support/listPage.mjs'
 import { shoot } from '../support/pageShots.mjs'
 
 const suite = useConsoleSuite()
@@ -13,13 +13,7 @@ const suite = useConsoleSuite()
 // The secrets the room's sample calls carry (examroom/src/console/areas/infraOps/apiLogs.ts).
 const SAMPLE_SECRETS = ['Xh@2026pass', 'Xh@2027pass', 'a1b2c3d4e5access', 'f6e5d4c3refresh', '9z8y7x6waccess', 'xh-oss-secret-01', 'err-token-77']
 
-async function openList(route, pagePath) {
-  const mark = logMark(suite.room)
-  const opened = await openConsoleRoute(suite, route)
-  await nextRequest(suite.room, 'GET', pagePath, mark)
-  await waitForList(opened.page, opened.lines)
-  return opened
-}
+const openList = (route, pagePath) => openListPage(suite, route, pagePath)
 
 function assertNoSecret(text, where) {
   for (const secret of SAMPLE_SECRETS) assert.ok(!text.includes(secret), `${where} shows ${secret}`)

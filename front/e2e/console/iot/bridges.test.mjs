@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
-import { openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite } from '../support/consoleSession.mjs'
+import { PAGE_WAIT_MS, useConsoleSuite } from '../support/consoleSession.mjs'
 import {
   action,
   formDialog,
@@ -12,19 +12,13 @@ import {
   nextRequest,
   toast,
   typeInto,
-  waitForList,
+  openListPage,
 } from '../support/listPage.mjs'
 import { shoot } from '../support/pageShots.mjs'
 
 const suite = useConsoleSuite()
 
-async function openList(path, pagePath) {
-  const mark = logMark(suite.room)
-  const opened = await openConsoleRoute(suite, path)
-  await nextRequest(suite.room, 'GET', pagePath, mark)
-  await waitForList(opened.page, opened.lines)
-  return opened
-}
+const openList = (path, pagePath) => openListPage(suite, path, pagePath)
 
 async function newBridge(page, name, type) {
   await action(page, 'create').click()

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
-import { adminToken, consoleCall, openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite } from '../support/consoleSession.mjs'
+import { adminToken, consoleCall, PAGE_WAIT_MS, useConsoleSuite } from '../support/consoleSession.mjs'
 import {
   action,
   filterInput,
@@ -15,20 +15,13 @@ import {
   rowAction,
   rowWith,
   toast,
-  waitForList,
   waitForLoaded,
+  openListPage,
 } from '../support/listPage.mjs'
 
 const suite = useConsoleSuite()
 
-async function openList(route, pagePath) {
-  const mark = logMark(suite.room)
-  const opened = await openConsoleRoute(suite, route)
-  await nextRequest(suite.room, 'GET', pagePath, mark)
-  await waitForList(opened.page, opened.lines)
-  await waitForLoaded(opened.page, opened.lines)
-  return opened
-}
+const openList = (route, pagePath) => openListPage(suite, route, pagePath)
 
 async function search(page, lines, pagePath, field, text) {
   await filterInput(page, field).fill(text)

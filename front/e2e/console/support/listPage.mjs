@@ -1,6 +1,6 @@
 // Driving a console list page (CrudListPage) and reading what the exam server received.
 
-import { PAGE_WAIT_MS, waitWithConsole } from './consoleSession.mjs'
+import { openConsoleRoute, PAGE_WAIT_MS, waitWithConsole } from './consoleSession.mjs'
 
 const API = '/admin-api'
 
@@ -97,6 +97,18 @@ export function filterItem(page, field) {
 
 export function filterInput(page, field) {
   return filterItem(page, field).locator('input').first()
+}
+
+/**
+ * Opens the console route `route` (options as `openConsoleRoute`) and waits for its first call of
+ * `pagePath` and the list it loads; resolves with {context, page, lines, tokens}.
+ */
+export async function openListPage(suite, route, pagePath, options) {
+  const mark = logMark(suite.room)
+  const opened = await openConsoleRoute(suite, route, options)
+  await nextRequest(suite.room, 'GET', pagePath, mark)
+  await waitForList(opened.page, opened.lines)
+  return opened
 }
 
 /** Waits until the table shows its rows and the loading mask is gone. */

@@ -25,8 +25,8 @@ import {
   rowWith,
   tableRows,
   toast,
-  waitForList,
   waitForLoaded,
+  openListPage,
 } from '../support/listPage.mjs'
 import { typeEntries } from '../support/kitSuite.mjs'
 import { shoot } from '../support/pageShots.mjs'
@@ -34,13 +34,7 @@ import { shoot } from '../support/pageShots.mjs'
 const suite = useConsoleSuite()
 
 /** Opens a kit list page and waits for its first page. */
-async function openList(route, pagePath) {
-  const mark = logMark(suite.room)
-  const opened = await openConsoleRoute(suite, route)
-  await nextRequest(suite.room, 'GET', pagePath, mark)
-  await waitForList(opened.page, opened.lines)
-  return opened
-}
+const openList = (route, pagePath) => openListPage(suite, route, pagePath)
 
 /** Fills the fields of the open dialog: data-field → text. */
 async function fill(page, values) {
