@@ -76,3 +76,13 @@ test('the owner adds a member once and changes a member level, never the owner e
   const owner = team.find((m) => m.level === 1)!;
   assert.match(await refused('PUT', '/crm/permission/update', { bizType: 1, bizId: 14, ids: [owner.id], level: 2 }), /负责人的权限级别不能修改/);
 });
+
+test('a clue transfer gives the owner entry to the new owner; the old owner leaves or stays with the level sent', async () => {
+  const team = async (id: number) => (await admin.data<Member[]>('GET', `/crm/permission/list?bizType=1&bizId=${id}`)).map((m) => [m.userId, m.level]);
+  await admin.data('PUT', '/crm/clue/transfer', { id: 15, newOwnerUserId: 4 });
+  assert.deepEqual(await team(15), [[4, 1]]);
+  await admin.data('PUT', '/crm/clue/transfer', { id: 16, newOwnerUserId: 5, oldOwnerPermissionLevel: 3 });
+  assert.deepEqual((await team(16)).sort(), [[1, 3], [5, 1]]);
+  assert.equal((await admin.data<{ ownerUserId: number }>('GET', '/crm/clue/get?id=16')).ownerUserId, 5);
+  assert.match(await refused('PUT', '/crm/clue/transfer', { id: 16, newOwnerUserId: 5 }), /不能是原负责人/);
+});

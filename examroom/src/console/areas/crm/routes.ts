@@ -58,6 +58,19 @@ class CrmBook {
     this.addOwner(bizType, bizId, userId);
   }
 
+  /**
+   * Hands the record to `newOwner`: only its owner may; the old owner leaves the team, or stays
+   * with the read or write level given.
+   */
+  transfer(identity: Identity, bizType: number, record: Row, newOwner: number, oldOwnerLevel: unknown): void {
+    if (this.levelOf(identity, bizType, record.id) !== LEVEL.owner) refuse(CONSOLE_CODES.forbidden, '只有负责人可以转移');
+    if (Number(record.ownerUserId) === newOwner) refuse(CONSOLE_CODES.invalid, '新负责人不能是原负责人');
+    const keep = oldOwnerLevel !== undefined && oldOwnerLevel !== null && oldOwnerLevel !== '';
+    if (keep && Number(oldOwnerLevel) !== LEVEL.read && Number(oldOwnerLevel) !== LEVEL.write) refuse(CONSOLE_CODES.invalid, '老负责人权限级别应为只读或读写');
+    this.setOwner(bizType, record.id, newOwner);
+    if (keep) this.table(PERMISSION_PREFIX).create({ bizType, bizId: record.id, userId: record.ownerUserId, level: Number(oldOwnerLevel) });
+  }
+
   log(identity: Identity, bizType: number, bizId: number, action: string): void {
     this.table(OPERATE_LOG_PREFIX).create({ bizType, bizId, userType: 2, userName: identity.account?.nickname ?? '', action });
   }
@@ -198,6 +211,16 @@ function clueRoutes(state: ServerState, book: CrmBook): Route[] {
       clues().patch(existing.id, { updateTime: Date.now() });
       book.setOwner(BIZ_TYPE.clue, existing.id, clues().get(existing.id).ownerUserId);
       book.log(identity, BIZ_TYPE.clue, existing.id, '修改了线索');
+      return ok(true);
+    }),
+    route('PUT', `${CLUE_PREFIX}/transfer`, (ctx) => {
+      const identity = caller(state, ctx, 'crm:clue:update');
+      const body = bodyOf(ctx);
+      const clue = clues().get(idOf(body.id, 'id'));
+      const newOwner = idOf(body.newOwnerUserId, 'newOwnerUserId');
+      book.transfer(identity, BIZ_TYPE.clue, clue, newOwner, body.oldOwnerPermissionLevel);
+      clues().patch(clue.id, { ownerUserId: newOwner, updateTime: Date.now() });
+      book.log(identity, BIZ_TYPE.clue, clue.id, `将线索从【${personOf(state, clue.ownerUserId).nickname}】转移给【${personOf(state, newOwner).nickname}】`);
       return ok(true);
     }),
     route('PUT', `${CLUE_PREFIX}/transform`, (ctx) => {

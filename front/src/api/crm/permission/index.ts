@@ -62,3 +62,6 @@ export interface PermissionUpdateVO {
 
 export const createPermission = (data: PermissionCreateVO) => request.post<boolean>({ url: '/crm/permission/create', data })
 export const updatePermission = (data: PermissionUpdateVO) => request.put<boolean>({ url: '/crm/permission/update', data })
+
+/** Hands a record to a new owner through its kind's transfer endpoint. */
+export const transferRecord = (url: string, data: object) => request.put<boolean>({ url, data })
