@@ -6,6 +6,17 @@ const records = { deletable: false }
 
 export const MEMBER_KIT_ROWS = [
   {
+    ...records,
+    name: 'MemberUser',
+    route: '/member/user',
+    prefix: '/member/user',
+    pageSize: 10,
+    textFilters: { nickname: '思雨', mobile: '138001' },
+    dictFilters: { levelId: { label: '白银学员', value: '2' }, groupId: { label: '网络工程专业', value: '2' } },
+    dateRangeFilters: ['createTime', 'loginDate'],
+    noMatch: { field: 'nickname', text: '没有这个会员' },
+  },
+  {
     name: 'MemberLevel',
     route: '/member/level',
     prefix: '/member/level',
