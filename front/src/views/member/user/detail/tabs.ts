@@ -4,37 +4,25 @@ import { AddressApi } from '@/api/member/address'
 import type { AddressVO } from '@/api/member/address'
 import { ExperienceRecordApi } from '@/api/member/experienceRecord'
 import type { ExperienceRecordVO } from '@/api/member/experienceRecord'
-import { PointRecordApi } from '@/api/member/point/record'
 import type { PointRecordVO } from '@/api/member/point/record'
 import { SignInRecordApi } from '@/api/member/signin/record'
 import type { SignInRecordVO } from '@/api/member/signin/record'
 import type { CrudListDescriptor } from '@/components/CrudList/types'
 import { DICT_TYPE } from '@/utils/dict'
 
+import { pointRecordList } from '../../point/record/pointRecord'
 import { dayText } from '../../signin/signInDay'
 
 const readOnly = { embedded: { field: 'userId' }, actions: { create: false, edit: false, delete: false } } as const
 
+/** The point records page without its member column and filter. */
 export const userPointList: CrudListDescriptor<PointRecordVO> = {
   ...readOnly,
-  name: '积分记录',
-  api: PointRecordApi,
-  permission: 'member:point-record',
-  filters: [
-    { field: 'bizType', label: '业务类型', kind: 'dictSelect', dictType: DICT_TYPE.MEMBER_POINT_BIZ_TYPE, placeholder: '请选择业务类型' },
-    { field: 'title', label: '积分标题', kind: 'input', placeholder: '请输入积分标题' },
-    { field: 'createDate', label: '获得时间', kind: 'dateRange' },
-  ],
-  columns: [
-    { field: 'id', label: '编号', width: 180 },
-    { field: 'createTime', label: '获得时间', kind: 'date', width: 180 },
-    { field: 'point', label: '获得积分', minWidth: 100 },
-    { field: 'totalPoint', label: '总积分', minWidth: 100 },
-    { field: 'title', label: '标题', minWidth: 120 },
-    { field: 'description', label: '描述', minWidth: 160 },
-    { field: 'bizId', label: '业务编码', minWidth: 100 },
-    { field: 'bizType', label: '业务类型', kind: 'dict', dictType: DICT_TYPE.MEMBER_POINT_BIZ_TYPE, minWidth: 110 },
-  ],
+  name: pointRecordList.name,
+  api: pointRecordList.api,
+  permission: pointRecordList.permission,
+  filters: pointRecordList.filters.filter((filter) => filter.field !== 'nickname'),
+  columns: pointRecordList.columns.filter((column) => column.field !== 'nickname'),
 }
 
 export const userSignList: CrudListDescriptor<SignInRecordVO> = {
