@@ -6,6 +6,7 @@
 import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
+import { recordingClipboard } from '../support/clipboard.mjs'
 import { PAGE_WAIT_MS, useConsoleSuite } from '../support/consoleSession.mjs'
 import {
   chooseOption,
@@ -30,18 +31,6 @@ const openList = (route, loadPath, options) => openListPage(suite, route, loadPa
 
 /** The addresses the page handed to the system browser. */
 const openedUrls = (page) => page.evaluate(() => window.__KESTROVA_SHIM__.callsOf('opener|open_url').map((call) => call.args.url))
-
-/** A page whose clipboard is replaced: writes are kept in window.__copied, or there is no clipboard at all. */
-function clipboardStub(available) {
-  return (page) =>
-    page.addInitScript((has) => {
-      window.__copied = []
-      Object.defineProperty(navigator, 'clipboard', {
-        configurable: true,
-        value: has ? { writeText: async (text) => void window.__copied.push(text) } : undefined,
-      })
-    }, available)
-}
 
 test('uploads: nothing chosen, a second file refused, a stored file listed; a refused upload says so', async () => {
   const { context, page, lines } = await openList('/infra/file/file', '/infra/file/page')
@@ -102,7 +91,7 @@ test('a file is downloaded as a file, a PDF previewed in the system browser: the
 
 for (const [available, expected] of [[true, '复制成功'], [false, '复制失败']]) {
   test(`copying a file's address ${available ? 'with' : 'without'} a clipboard says ${expected}`, async () => {
-    const { context, page } = await openList('/infra/file/file', '/infra/file/page', { beforeGoto: clipboardStub(available) })
+    const { context, page } = await openList('/infra/file/file', '/infra/file/page', { beforeGoto: (page) => recordingClipboard(page, { available }) })
     try {
       const row = rowWith(page, '网络拓扑图.png')
       await rowAction(row, 'copy').click()

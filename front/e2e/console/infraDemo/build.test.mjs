@@ -5,23 +5,14 @@ import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
 import { openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite, waitWithConsole } from '../support/consoleSession.mjs'
+import { recordingClipboard } from '../support/clipboard.mjs'
 import { toast } from '../support/listPage.mjs'
 import { shoot } from '../support/pageShots.mjs'
 
 const suite = useConsoleSuite()
 
-/** A clipboard that keeps what is written in window.__copied while window.__hasClipboard holds, else none. */
-function switchableClipboard(page) {
-  return page.addInitScript(() => {
-    window.__copied = []
-    window.__hasClipboard = true
-    const stub = { writeText: async (text) => void window.__copied.push(text) }
-    Object.defineProperty(navigator, 'clipboard', { configurable: true, get: () => (window.__hasClipboard ? stub : undefined) })
-  })
-}
-
 test('the builder shows its rules, options and a component in dialogs and copies exactly the text shown', async () => {
-  const { context, page, lines } = await openConsoleRoute(suite, '/infra/build', { beforeGoto: switchableClipboard })
+  const { context, page, lines } = await openConsoleRoute(suite, '/infra/build', { beforeGoto: recordingClipboard })
   try {
     await waitWithConsole(page.locator('[data-action="build-json"]').waitFor({ timeout: PAGE_WAIT_MS }), lines)
     // A click on a menu entry puts that field into the form.
