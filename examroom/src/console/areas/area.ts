@@ -18,7 +18,7 @@ export interface ConsoleArea {
   name: string;
   menus?: ConsoleMenu[];
   systemPages?: ConsoleMenu[];
-  /** Pages (or sub-groups) this area adds to a top-level group another area owns, by that group's id. */
+  /** Pages (or sub-groups) this area adds to a group another area owns (at any depth), by that group's id. */
   pagesIn?: { groupId: number; pages: ConsoleMenu[] }[];
   tables?: TableMaker[];
   routes?: (state: ServerState) => Route[];

@@ -1,10 +1,12 @@
 import { AI_AREA } from './ai/index.js';
 import type { ConsoleArea } from './area.js';
+import { BPM_AREA } from './bpm/index.js';
 import { CRM_AREA } from './crm/index.js';
 import { ERP_AREA } from './erp/index.js';
 import { INFRA_AREA } from './infra/index.js';
 import { INFRA_DEMO_AREA } from './infraDemo/index.js';
 import { INFRA_OPS_AREA } from './infraOps/index.js';
+import { MALL_AREA } from './mall/index.js';
 import { MEMBER_AREA } from './member/index.js';
 import { MP_AREA } from './mp/index.js';
 import { IOT_AREA } from './iot/index.js';
@@ -28,4 +30,6 @@ export const CONSOLE_AREAS: ConsoleArea[] = [
   INFRA_OPS_AREA,
   INFRA_DEMO_AREA,
   CRM_AREA,
+  MALL_AREA,
+  BPM_AREA,
 ];

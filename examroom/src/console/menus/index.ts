@@ -51,12 +51,22 @@ export const CONSOLE_MENUS: ConsoleMenu[] = withSharedGroupPages([
 function withSharedGroupPages(groups: ConsoleMenu[]): ConsoleMenu[] {
   for (const area of CONSOLE_AREAS) {
     for (const { groupId, pages } of area.pagesIn ?? []) {
-      const target = groups.find((candidate) => candidate.id === groupId);
+      const target = findGroup(groups, groupId);
       if (!target) throw new Error(`console area ${area.name} adds pages to menu group ${groupId}, which no area declares`);
       target.children = [...(target.children ?? []), ...pages];
     }
   }
   return groups;
+}
+
+/** The group `id` at any depth (an area may fill a sub-group of another's top-level group). */
+function findGroup(menus: readonly ConsoleMenu[], id: number): ConsoleMenu | undefined {
+  for (const menu of menus) {
+    if (menu.id === id && menu.children) return menu;
+    const inner = menu.children && findGroup(menu.children, id);
+    if (inner) return inner;
+  }
+  return undefined;
 }
 
 declareConsoleMenus(CONSOLE_MENUS);
