@@ -1,7 +1,7 @@
 // Shared number, money and size formatters of the console and a few small record and text helpers.
 // Mall, payment and member amounts travel in fen and are shown in yuan; CRM and ERP keep yuan.
 
-import { fixedText, multiplyTo, numberOf } from './decimal'
+import { fixedText, multiplyTo, numberOf, toUnits } from './decimal'
 import type { Numeric } from './decimal'
 
 /** Fen → yuan text with two decimals; "0.00" when absent. */
@@ -17,8 +17,8 @@ export const floatToFixed2 = fenToYuan
 
 /** Typed yuan → fen: the amount × 100, rounded to a whole number; 0 when absent. */
 export function yuanToFen(yuan: Numeric): number {
-  const amount = numberOf(yuan)
-  return amount === undefined ? 0 : Math.round(amount * 100)
+  // Rounded on the decimal digits as typed: 12.345 × 100 is 1234.4999… in binary floats.
+  return toUnits(yuan, 2) ?? 0
 }
 
 /** Change of `value` against `reference` in percent, as a whole-number text; 0 without a reference. */
