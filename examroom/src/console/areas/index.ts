@@ -7,6 +7,7 @@ import { INFRA_AREA } from './infra/index.js';
 import { INFRA_DEMO_AREA } from './infraDemo/index.js';
 import { INFRA_OPS_AREA } from './infraOps/index.js';
 import { MALL_AREA } from './mall/index.js';
+import { MALL_TRADE_AREA } from './mallTrade/index.js';
 import { MEMBER_AREA } from './member/index.js';
 import { MP_AREA } from './mp/index.js';
 import { IOT_AREA } from './iot/index.js';
@@ -31,5 +32,6 @@ export const CONSOLE_AREAS: ConsoleArea[] = [
   INFRA_DEMO_AREA,
   CRM_AREA,
   MALL_AREA,
+  MALL_TRADE_AREA,
   BPM_AREA,
 ];
