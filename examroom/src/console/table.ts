@@ -89,10 +89,13 @@ export class ConsoleTable {
     return row ? { ...row } : undefined;
   }
 
-  create(input: Record<string, unknown>, now: number = Date.now()): number {
+  /** Adds a record; `id` when the record's id is another entity's (a member's brokerage record), else the next free one. */
+  create(input: Record<string, unknown>, now: number = Date.now(), id?: number): number {
     const values = this.checked(input, undefined);
     this.checkParent(values, undefined);
-    const row = { ...values, id: this.nextId++, createTime: now } as Row;
+    if (id !== undefined && this.rows.some((r) => r.id === id)) refuse(CONSOLE_CODES.duplicate, `${this.noun}已经存在（编号 ${id}）`);
+    const row = { ...values, id: id ?? this.nextId, createTime: now } as Row;
+    this.nextId = Math.max(this.nextId, row.id + 1);
     this.rows.push(row);
     return row.id;
   }
@@ -236,6 +239,7 @@ export class ConsoleTable {
     const wanted = reader.query(filter.name);
     if (wanted === undefined || wanted === '') return undefined;
     if (filter.kind === 'contains') return (v) => v !== null && v !== undefined && String(v).includes(wanted);
+    if (filter.kind === 'includes') return (v) => Array.isArray(v) && v.some((item) => String(item) === wanted);
     return (v) => v !== null && v !== undefined && String(v) === wanted;
   }
 }

@@ -21,8 +21,8 @@ export interface FieldSpec {
   wholeNumber?: boolean;
 }
 
-/** How a query parameter narrows the rows: equal value, substring, or a time range name[0]/name[1]. */
-export type FilterKind = 'equal' | 'contains' | 'range';
+/** How a query parameter narrows the rows: equal value, substring, a list field holding the value, or a time range name[0]/name[1]. */
+export type FilterKind = 'equal' | 'contains' | 'includes' | 'range';
 
 export interface FilterSpec {
   name: string;

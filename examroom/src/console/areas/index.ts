@@ -7,6 +7,7 @@ import { INFRA_AREA } from './infra/index.js';
 import { INFRA_DEMO_AREA } from './infraDemo/index.js';
 import { INFRA_OPS_AREA } from './infraOps/index.js';
 import { MALL_AREA } from './mall/index.js';
+import { MALL_DELIVERY_AREA } from './mallDelivery/index.js';
 import { MALL_TRADE_AREA } from './mallTrade/index.js';
 import { MEMBER_AREA } from './member/index.js';
 import { MP_AREA } from './mp/index.js';
@@ -32,6 +33,7 @@ export const CONSOLE_AREAS: ConsoleArea[] = [
   INFRA_DEMO_AREA,
   CRM_AREA,
   MALL_AREA,
+  MALL_DELIVERY_AREA,
   MALL_TRADE_AREA,
   BPM_AREA,
 ];

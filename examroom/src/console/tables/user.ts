@@ -19,6 +19,9 @@ const STAFF: Array<Omit<Row, 'id'> & { id: number }> = [
   })),
 ];
 
+/** Staff in the role 教务主任 (role 5), who may be bound to the mall's pick-up stores. */
+const ACADEMIC_DIRECTORS = [4, 5, 8, 9, 12];
+
 /** Ids of the console accounts' roles in the role table. */
 const ROLE_IDS: Readonly<Record<string, number>> = { super_admin: 1, teacher: 2, viewer: 3, common: 4 };
 
@@ -52,6 +55,7 @@ export function userTable(accounts: readonly ConsoleAccount[], students: readonl
       { name: 'deptId', kind: 'equal' },
       { name: 'createTime', kind: 'range' },
       { name: 'userType', kind: 'equal' },
+      { name: 'roleId', kind: 'includes', field: 'roleIds' },
     ],
     actions: ['page', 'simple-list', 'list-all-simple', 'get', 'create', 'update', 'delete', 'update-status', 'export'],
     simpleFields: ['id', 'nickname'],
@@ -62,7 +66,7 @@ export function userTable(accounts: readonly ConsoleAccount[], students: readonl
         mobile: a.mobile, email: a.email, avatar: '', status: 0, remark: a.roles.map((r) => r.name).join(','), userType: '0',
         roleIds: a.roles.map((r) => ROLE_IDS[r.code]).filter((id): id is number => id !== undefined),
       })),
-      ...STAFF.map((s) => ({ ...s, avatar: '', remark: '', userType: '0', roleIds: [] })),
+      ...STAFF.map((s) => ({ ...s, avatar: '', remark: '', userType: '0', roleIds: ACADEMIC_DIRECTORS.includes(s.id) ? [5] : [] })),
       ...students.map((s) => ({
         id: s.id, username: s.username, nickname: s.nickname, deptId: s.deptId, postIds: [], sex: s.sex === '1' ? 1 : 2,
         mobile: '', email: '', avatar: '', status: 0, remark: '学生', userType: '2', roleIds: [],
