@@ -140,7 +140,7 @@ test('rights: each action needs <module>:<entity>:<action>; simple lists need on
     assert.deepEqual([envelope.code, envelope.msg], [403, `没有该操作权限（需要 ${right}）`], path);
   }
   const users = await viewer.data<Array<Record<string, unknown>>>('GET', '/system/user/simple-list');
-  assert.deepEqual(Object.keys(users[0]!), ['id', 'nickname']);
+  assert.deepEqual(Object.keys(users[0]!), ['id', 'nickname', 'avatar', 'deptId']);
   const depts = await viewer.data<Array<Record<string, unknown>>>('GET', '/system/dept/simple-list');
   assert.deepEqual(Object.keys(depts[0]!), ['id', 'name', 'parentId']);
   assert.ok(!depts.some((d) => d.name === '后勤处'), 'disabled departments are not offered');

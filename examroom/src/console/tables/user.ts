@@ -58,7 +58,7 @@ export function userTable(accounts: readonly ConsoleAccount[], students: readonl
       { name: 'roleId', kind: 'includes', field: 'roleIds' },
     ],
     actions: ['page', 'simple-list', 'list-all-simple', 'get', 'create', 'update', 'delete', 'update-status', 'export'],
-    simpleFields: ['id', 'nickname'],
+    simpleFields: ['id', 'nickname', 'avatar', 'deptId'],
     order: (a, b) => a.id - b.id,
     rows: () => [
       ...accounts.map((a) => ({

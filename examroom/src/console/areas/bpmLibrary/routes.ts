@@ -1,0 +1,44 @@
+import type { RequestContext, Route } from '../../../http/types.js';
+import { ok, refuse } from '../../../server/envelope.js';
+import { API_PREFIX, type ServerState } from '../../../server/state.js';
+import { CONSOLE_CODES } from '../../codes.js';
+import { identify, requirePermission } from '../../identity.js';
+import { idsOf, type ConsoleTable } from '../../table.js';
+import type { Row } from '../../types.js';
+
+function route(state: ServerState, method: string, path: string, right: string, handler: (ctx: RequestContext) => unknown): Route {
+  return {
+    method,
+    path: `${API_PREFIX}/bpm${path}`,
+    handler: async (ctx) => {
+      requirePermission(identify(state, ctx), right);
+      return ok(await handler(ctx));
+    },
+  };
+}
+
+/** Gives the listed records the sort values 0, 1, 2, … in the order of `ids`; all must exist. */
+function sortBatch(table: ConsoleTable, ctx: RequestContext): boolean {
+  const ids = idsOf(ctx.query('ids'));
+  if (new Set(ids).size !== ids.length) refuse(CONSOLE_CODES.invalid, '排序的编号不能重复');
+  const missing = ids.filter((id) => !table.find((row) => row.id === id));
+  if (missing.length > 0) refuse(CONSOLE_CODES.notFound, `${table.noun}不存在（编号 ${missing.join(',')}）`);
+  ids.forEach((id, index) => table.patch(id, { sort: index }));
+  return true;
+}
+
+/** A model as the model list shows it: with its category's and form's names. */
+function listedModel(state: ServerState, model: Row): Row {
+  const category = state.console.mustTable('/bpm/category').find((c) => c.code === model.category);
+  const form = model.formId == null ? undefined : state.console.mustTable('/bpm/form').find((f) => f.id === model.formId);
+  return { ...model, categoryName: category?.name ?? null, formName: form?.name ?? null };
+}
+
+export function bpmLibraryRoutes(state: ServerState): Route[] {
+  const table = (prefix: string) => state.console.mustTable(prefix);
+  return [
+    route(state, 'PUT', '/category/update-sort-batch', 'bpm:category:update', (ctx) => sortBatch(table('/bpm/category'), ctx)),
+    route(state, 'PUT', '/model/update-sort-batch', 'bpm:model:update', (ctx) => sortBatch(table('/bpm/model'), ctx)),
+    route(state, 'GET', '/model/list', 'bpm:model:query', (ctx) => table('/bpm/model').filtered(ctx).map((m) => listedModel(state, m))),
+  ];
+}
