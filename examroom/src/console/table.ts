@@ -57,12 +57,13 @@ export class ConsoleTable {
     return this.rows.filter((row) => filters.every((f) => f.test!(row[f.spec.field ?? f.spec.name]))).sort(order).map((r) => ({ ...r }));
   }
 
-  page(reader: QueryReader): PageResult {
+  /** One page of the filtered rows; `keep` narrows them further (a rule no declared filter states). */
+  page(reader: QueryReader, keep: (row: Row) => boolean = () => true): PageResult {
     const pageNo = wholeNumber(reader.query('pageNo'), 'pageNo', 1);
     const pageSize = wholeNumber(reader.query('pageSize'), 'pageSize', 10);
     if (pageNo < 1) refuse(CONSOLE_CODES.invalid, `页码 pageNo 最小值为 1，收到 ${pageNo}`);
     if (pageSize < 1 || pageSize > MAX_PAGE_SIZE) refuse(CONSOLE_CODES.invalid, `每页条数 pageSize 应在 1 到 ${MAX_PAGE_SIZE} 之间，收到 ${pageSize}`);
-    const rows = this.filtered(reader);
+    const rows = this.filtered(reader).filter(keep);
     const first = (pageNo - 1) * pageSize;
     return { list: rows.slice(first, first + pageSize), total: rows.length };
   }
