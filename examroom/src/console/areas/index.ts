@@ -9,6 +9,7 @@ import { INFRA_DEMO_AREA } from './infraDemo/index.js';
 import { INFRA_OPS_AREA } from './infraOps/index.js';
 import { MALL_AREA } from './mall/index.js';
 import { MALL_DELIVERY_AREA } from './mallDelivery/index.js';
+import { MALL_STATS_AREA } from './mallStats/index.js';
 import { MALL_PRODUCT_AREA } from './mallProduct/index.js';
 import { MALL_TRADE_AREA } from './mallTrade/index.js';
 import { MEMBER_AREA } from './member/index.js';
@@ -35,6 +36,7 @@ export const CONSOLE_AREAS: ConsoleArea[] = [
   INFRA_DEMO_AREA,
   CRM_AREA,
   MALL_AREA,
+  MALL_STATS_AREA,
   MALL_DELIVERY_AREA,
   MALL_PRODUCT_AREA,
   MALL_TRADE_AREA,
