@@ -16,11 +16,11 @@ export const TREND_TYPES: Array<{ type: TradeTrendType; label: string }> = [
   { type: 365, label: '年' },
 ]
 
-/** Names of the previous and current period per range (amount bars first, count lines second). */
-const PERIOD_NAMES: Record<Exclude<TradeTrendType, 1>, [string, string]> = {
-  7: ['上周', '本周'],
-  30: ['上月', '本月'],
-  365: ['去年', '今年'],
+/** Series names per range: previous and current amounts, then previous and current counts. */
+const PERIOD_SERIES: Record<Exclude<TradeTrendType, 1>, [string, string, string, string]> = {
+  7: ['上周金额', '本周金额', '上周数量', '本周数量'],
+  30: ['上月金额', '本月金额', '上月数量', '本月数量'],
+  365: ['去年金额', '今年金额', '去年数量', '今年数量'],
 }
 
 /** The week runs Monday to Sunday. */
@@ -79,13 +79,13 @@ export function trendSeries(type: TradeTrendType, rows: DataComparisonRespVO<Tra
       { name: '订单数量', type: 'line', data: current.map((v) => v?.orderPayCount ?? 0) },
     ]
   }
-  const [previousName, currentName] = PERIOD_NAMES[type]
+  const [previousAmount, currentAmount, previousCount, currentCount] = PERIOD_SERIES[type]
   const previous = rows.map((row) => row.reference)
   return [
-    { name: `${previousName}金额`, type: 'bar', data: previous.map((v) => yuan(v?.orderPayPrice)) },
-    { name: `${currentName}金额`, type: 'bar', data: current.map((v) => yuan(v?.orderPayPrice)) },
-    { name: `${previousName}数量`, type: 'line', data: previous.map((v) => v?.orderPayCount ?? 0) },
-    { name: `${currentName}数量`, type: 'line', data: current.map((v) => v?.orderPayCount ?? 0) },
+    { name: previousAmount, type: 'bar', data: previous.map((v) => yuan(v?.orderPayPrice)) },
+    { name: currentAmount, type: 'bar', data: current.map((v) => yuan(v?.orderPayPrice)) },
+    { name: previousCount, type: 'line', data: previous.map((v) => v?.orderPayCount ?? 0) },
+    { name: currentCount, type: 'line', data: current.map((v) => v?.orderPayCount ?? 0) },
   ]
 }
 

@@ -29,6 +29,6 @@ export function roseOptions(name: string, data: PieSlice[]) {
   return {
     tooltip: { trigger: 'item' as const, confine: true, formatter: '{a} <br/>{b} : {c} ({d}%)' },
     legend: { orient: 'vertical' as const, left: 'right' },
-    series: [{ name, type: 'pie' as const, roseType: 'area' as const, label: { show: false }, labelLine: { show: false }, data }],
+    series: [{ name, type: 'pie' as const, roseType: 'radius' as const, label: { show: false }, labelLine: { show: false }, data }],
   }
 }
