@@ -58,6 +58,7 @@ test('promoted users by level: first, second or both', async () => {
 });
 
 test('brokerage users: create with a member id, bind rules, clear and qualification', async () => {
+  assert.equal(await admin.data('GET', '/trade/brokerage-user/get?id=115'), null, 'a member who is no brokerage user is nothing');
   assert.equal(await admin.data('POST', '/trade/brokerage-user/create', { userId: 115, bindUserId: 101 }), 115);
   assert.equal((await admin.data<Promoter>('GET', '/trade/brokerage-user/get?id=115')).bindUserId, 101);
   assert.match(await refused('POST', '/trade/brokerage-user/create', { userId: 115 }), /已是分销用户/);

@@ -63,6 +63,9 @@ export function brokerageRoutes(state: ServerState): Route[] {
       const rows = users().filtered(withoutPromoter(ctx)).filter((u) => !admitted || admitted.has(u.id));
       return { list: rows.slice((pageNo - 1) * pageSize, pageNo * pageSize), total: rows.length };
     }),
+    // A member who is no brokerage user is nothing, as the look-ups of the brokerage dialogs expect.
+    route(state, 'GET', `${BROKERAGE_USER}/get`, 'trade:brokerage-user:query', (ctx) =>
+      users().find((u) => u.id === idOf(ctx.query('id'), 'id')) ?? null),
     route(state, 'POST', `${BROKERAGE_USER}/create`, 'trade:brokerage-user:create', (ctx) => {
       const input = body(ctx);
       const userId = idOf(input.userId, 'userId');

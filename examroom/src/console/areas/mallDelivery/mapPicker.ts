@@ -11,7 +11,7 @@ export const MAP_PICKER_PATH = '/map/locpicker';
 const POINTS: Array<[string, string, number, number]> = [
   ['星河职业学校 图书馆', '北京市海淀区学院路 37 号', 39.98123, 116.34712],
   ['星河职业学校 实训楼', '北京市海淀区学院路 37 号 实训楼', 39.98211, 116.34855],
-  ['东校区学生服务中心', '北京市朝阳区望京东路 8 号', 39.99604, 116.48021],
+  ['东校区学生服务中心', '北京市东城区和平里东街 8 号', 39.99604, 116.48021],
 ];
 
 const escape = (text: string) => text.replace(/[&<>"]/g, (c) => `&#${c.charCodeAt(0)};`);

@@ -25,8 +25,8 @@ export const FREIGHT_TEMPLATES = [
   {
     name: '实训套件按重量', chargeMode: 2, sort: 2,
     charges: [
-      { areaIds: [110000, 120000, 130000], startCount: 1, startPrice: 1000, extraCount: 1, extraPrice: 300 },
-      { areaIds: [650000, 540000], startCount: 1, startPrice: 2500, extraCount: 1, extraPrice: 1000 },
+      { areaIds: [110000, 310000, 330000], startCount: 1, startPrice: 1000, extraCount: 1, extraPrice: 300 },
+      { areaIds: [440000, 510000], startCount: 1, startPrice: 2500, extraCount: 1, extraPrice: 1000 },
     ],
     frees: [],
   },
@@ -46,7 +46,7 @@ export const FREIGHT_TEMPLATES = [
 export const PICK_UP_STORES: Array<[string, string, string, number, string, string, string, number, number, number[]]> = [
   ['星河校区图书服务部', '13912345601', '教材与教辅领取', 110108, '北京市海淀区学院路 37 号 图书馆一层', '08:00:00', '20:00:00', 39.98123, 116.34712, [STORE_CLERK_ID, 4]],
   ['实训楼耗材领取点', '13912345602', '实训耗材与开发板', 110108, '北京市海淀区学院路 37 号 实训楼 B102', '09:00:00', '17:30:00', 39.98211, 116.34855, [STORE_CLERK_ID]],
-  ['东校区快递驿站', '13912345603', '快递代收与自提', 110105, '北京市朝阳区望京东路 8 号 学生服务中心', '07:30:00', '21:00:00', 39.99604, 116.48021, [5]],
+  ['东校区快递驿站', '13912345603', '快递代收与自提', 110101, '北京市东城区和平里东街 8 号 学生服务中心', '07:30:00', '21:00:00', 39.99604, 116.48021, [5]],
   ['继续教育学院服务台', '13912345604', '证书与资料领取', 110101, '北京市东城区东四北大街 107 号', '08:30:00', '17:00:00', 39.93412, 116.41701, []],
 ];
 
