@@ -11,3 +11,4 @@ export {
 } from './src/apiSelectOptions'
 export type { SelectOption } from './src/apiSelectOptions'
 export { designerConfig, REPLACED_DESIGNER_ITEMS, SYSTEM_MENU } from './src/designerRules'
+export { useFormCreateDesigner } from './src/useFormCreateDesigner'

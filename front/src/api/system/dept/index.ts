@@ -1,6 +1,7 @@
 // The console's departments (a tree entity: read whole).
 
 import { crudApi } from '@/api/crud'
+import { request } from '@/config/axios'
 
 export interface DeptVO {
   id: number
@@ -16,3 +17,13 @@ export interface DeptVO {
 }
 
 export const DeptApi = crudApi<DeptVO>('/system/dept')
+
+/** A department as pickers list them. */
+export interface DeptSimpleVO {
+  id: number
+  name: string
+  parentId: number
+}
+
+/** Every enabled department, for pickers (a flat list: build the tree by `parentId`). */
+export const getSimpleDeptList = () => request.get<DeptSimpleVO[]>({ url: '/system/dept/simple-list' })

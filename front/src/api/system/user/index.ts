@@ -54,3 +54,13 @@ export function assignUserRole(userId: Id, roleIds: number[]): Promise<boolean> 
   return request.post<boolean>({ url: '/system/permission/assign-user-role', data: { userId, roleIds } })
 }
 
+/** A user as pickers list them. */
+export interface UserSimpleVO {
+  id: number
+  nickname: string
+  avatar?: string | null
+  deptId?: number | null
+}
+
+/** Every enabled user, for pickers. */
+export const getSimpleUserList = () => request.get<UserSimpleVO[]>({ url: '/system/user/simple-list' })

@@ -1,0 +1,2 @@
+export { default as DeptSelectForm } from './DeptSelectForm.vue'
+export { singleChoice } from './deptChoice'

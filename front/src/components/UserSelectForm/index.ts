@@ -1,0 +1,2 @@
+export { default as UserSelectForm } from './UserSelectForm.vue'
+export { chosenUsers, deptWithDescendants, transferItems, usersOfDept } from './userChoice'
