@@ -2,6 +2,7 @@
 // materials, kits and exam vouchers, shipped by express or picked up at a campus store.
 
 import { MEMBERS, daysAgo } from '../member/samples.js';
+import { spuRows } from '../mallProduct/catalogue.js';
 
 export { daysAgo };
 
@@ -27,19 +28,18 @@ export interface ItemSnapshot {
   price: number;
 }
 
-const prop = (propertyId: number, propertyName: string, valueId: number, valueName: string) => ({ propertyId, propertyName, valueId, valueName });
+/** [product index, SKU index] of the sample catalogue's products the sample orders bought. */
+const BOUGHT: Array<[number, number]> = [[3, 0], [2, 1], [5, 0], [5, 1], [4, 0], [4, 1], [9, 0], [0, 0]];
 
 /** What the products looked like when the orders were placed (an order keeps its copy). */
-export const SNAPSHOTS: ItemSnapshot[] = [
-  { spuId: 1, skuId: 1, spuName: 'Python 程序设计实训教材', picUrl: '/static/mall/python-book.png', properties: [prop(1, '版本', 1, '第 3 版'), prop(2, '装帧', 3, '平装')], price: 4980 },
-  { spuId: 1, skuId: 2, spuName: 'Python 程序设计实训教材', picUrl: '/static/mall/python-book.png', properties: [prop(1, '版本', 2, '第 4 版'), prop(2, '装帧', 4, '精装')], price: 6800 },
-  { spuId: 2, skuId: 4, spuName: 'Arduino 物联网入门套件', picUrl: '/static/mall/arduino-kit.png', properties: [prop(3, '套餐', 5, '基础版')], price: 12900 },
-  { spuId: 2, skuId: 5, spuName: 'Arduino 物联网入门套件', picUrl: '/static/mall/arduino-kit.png', properties: [prop(3, '套餐', 6, '进阶版')], price: 19900 },
-  { spuId: 3, skuId: 7, spuName: '计算机等级考试二级模拟题库', picUrl: '/static/mall/exam-bank.png', properties: [prop(4, '科目', 7, 'MS Office')], price: 3900 },
-  { spuId: 3, skuId: 8, spuName: '计算机等级考试二级模拟题库', picUrl: '/static/mall/exam-bank.png', properties: [prop(4, '科目', 8, 'C 语言')], price: 3900 },
-  { spuId: 4, skuId: 10, spuName: '机房实训 U 盘 64G', picUrl: '/static/mall/usb-drive.png', properties: [prop(5, '颜色', 9, '星空灰'), prop(6, '容量', 11, '64G')], price: 5900 },
-  { spuId: 5, skuId: 12, spuName: '网络综合布线工具包', picUrl: '/static/mall/cabling-kit.png', properties: [], price: 8800 },
-];
+export const SNAPSHOTS: ItemSnapshot[] = (() => {
+  const spus = spuRows() as Array<{ id: number; name: string; skus: Array<Omit<ItemSnapshot, 'spuName' | 'skuId'> & { id: number }> }>;
+  return BOUGHT.map(([spuIndex, skuIndex]) => {
+    const spu = spus[spuIndex]!;
+    const sku = spu.skus[skuIndex]!;
+    return { spuId: spu.id, skuId: sku.id, spuName: spu.name, picUrl: sku.picUrl, properties: sku.properties.map((p) => ({ ...p })), price: sku.price };
+  });
+})();
 
 const STORES = [1, 2];
 const EXPRESS = [1, 2, 3];
