@@ -15,10 +15,10 @@ import { CONSOLE_ROOM_PORTS, consoleStorage, signInConsole } from './consoleSess
 const CONFIG = fileURLToPath(new URL('../widgetBench/vite.config.ts', import.meta.url))
 export const BENCH_PATH = '/e2e/console/widgetBench/index.html'
 
-function buildBench() {
-  const outDir = `${shimOutDir()}-widgets`
+function buildBench(config, name) {
+  const outDir = `${shimOutDir()}-${name}`
   return new Promise((resolve, reject) => {
-    const child = spawn('npx', ['vite', 'build', '--config', CONFIG, '--outDir', outDir, '--emptyOutDir', '--logLevel', 'error'], {
+    const child = spawn('npx', ['vite', 'build', '--config', config, '--outDir', outDir, '--emptyOutDir', '--logLevel', 'error'], {
       cwd: FRONT_ROOT,
       env: { ...process.env, VITE_KESTROVA_HOST_SHIM: 'true' },
       stdio: ['ignore', 'inherit', 'inherit'],
@@ -28,12 +28,16 @@ function buildBench() {
   })
 }
 
-/** Registers the suite's hooks; the returned object gets {front, room, browser} in before(). */
-export function useWidgetBench() {
-  const suite = {}
+/**
+ * Registers the suite's hooks; the returned object gets {front, room, browser} in before().
+ * Another test-only page is built instead when `config` (its Vite config), `name` (the build
+ * folder's suffix) and `path` (its page's path) are given.
+ */
+export function useWidgetBench({ config = CONFIG, name = 'widgets', path = BENCH_PATH } = {}) {
+  const suite = { benchPath: path }
   const started = []
   before(async () => {
-    const front = await startStaticServer(await buildBench())
+    const front = await startStaticServer(await buildBench(config, name))
     started.push(() => front.close())
     const room = await startTestExamRoom({ ports: CONSOLE_ROOM_PORTS, frontOrigin: front.url })
     started.push(() => room.stop())
@@ -51,7 +55,7 @@ export function useWidgetBench() {
  * Opens a section of the page signed in as the administrator; resolves with
  * {context, page, lines, tokens, requested (every address the page asked for)}.
  */
-export async function openBench({ front, room, browser }, show, { settings = {}, query = {} } = {}) {
+export async function openBench({ front, room, browser, benchPath = BENCH_PATH }, show, { settings = {}, query = {} } = {}) {
   const tokens = await signInConsole(room)
   const context = await contextWithStorage(browser, consoleStorage(room, tokens))
   await addShimOptions(context, { label: 'home', settings: { ...room.hostSettings, ...settings } })
@@ -59,7 +63,7 @@ export async function openBench({ front, room, browser }, show, { settings = {},
   context.on('request', (request) => requested.push(request.url()))
   const page = await context.newPage()
   const lines = consoleOf(page)
-  const address = new URL(`${front.url}${BENCH_PATH}`)
+  const address = new URL(`${front.url}${benchPath}`)
   address.searchParams.set('show', show)
   for (const [key, value] of Object.entries(query)) address.searchParams.set(key, value)
   await page.goto(address.href)

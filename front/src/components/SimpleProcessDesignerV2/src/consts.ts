@@ -427,7 +427,7 @@ export interface ChildProcessSetting {
     sequential?: boolean
     approveRatio?: number
     sourceType?: ChildProcessMultiInstanceSourceTypeEnum
-    source?: string
+    source?: string | number
   }
 }
 
@@ -473,7 +473,7 @@ export interface SimpleFlowNode {
 export interface FormField {
   field: string
   title: string
-  type?: string
+  type?: unknown
   required?: boolean
 }
 
