@@ -77,6 +77,8 @@ export interface ColumnSpec<Row = Record<string, unknown>> {
   formatter?(row: Row, value: unknown): string
   /** Cut long texts and show them in a tooltip. */
   tooltip?: boolean
+  /** The header sorts the shown rows by this column. */
+  sortable?: boolean
 }
 
 /** Columns under one common heading; their cells show the value as text or their `column-<field>` slot. */

@@ -1,4 +1,5 @@
 import { request } from '@/config/axios'
+import { crudApi } from '@/api/crud'
 import type { PageResult } from '@/api/crud'
 
 import type { SkuProperty } from './sku'
@@ -38,3 +39,6 @@ export const updateCommentVisible = (data: { id: number; visible: boolean }) =>
   request.put<boolean>({ url: '/product/comment/update-visible', data })
 
 export const replyComment = (data: { id: number; replyContent: string }) => request.put<boolean>({ url: '/product/comment/reply', data })
+
+/** The comment list's page and record reads for the list family (comments are never edited or deleted). */
+export const CommentApi = crudApi<CommentVO>('/product/comment')
