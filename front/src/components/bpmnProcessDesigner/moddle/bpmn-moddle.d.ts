@@ -9,3 +9,11 @@ declare module 'bpmn-moddle' {
     toXML: Moddle['toXML']
   }
 }
+
+// The token-simulation add-on ships no types; it is one diagram module.
+declare module 'bpmn-js-token-simulation' {
+  import type { ModuleDeclaration } from 'didi'
+
+  const TokenSimulationModule: ModuleDeclaration
+  export default TokenSimulationModule
+}
