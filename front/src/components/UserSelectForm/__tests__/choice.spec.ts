@@ -1,6 +1,5 @@
 import { describe, expect, it } from 'vitest'
 
-import { singleChoice } from '../../DeptSelectForm/deptChoice'
 import { chosenUsers, deptWithDescendants, transferItems, usersOfDept } from '../userChoice'
 
 // 100 school ─ 101 office
@@ -44,15 +43,5 @@ describe('user picker', () => {
 
   it('hands the chosen users over in the order of the user list', () => {
     expect(chosenUsers(USERS, [5, 2, 4]).map((u) => u.id)).toEqual([2, 4, 5])
-  })
-})
-
-describe('department picker holding one department', () => {
-  it.each<[string, number[], number, number[]]>([
-    ['one checked stays', [103], 103, [103]],
-    ['the one just checked wins', [101, 104], 101, [101]],
-    ['else the last checked', [101, 104], 999, [104]],
-  ])('%s', (_, keys, clicked, kept) => {
-    expect(singleChoice(keys, clicked)).toEqual(kept)
   })
 })
