@@ -25,11 +25,12 @@ test('categories take the order of update-sort-batch; an unknown id changes noth
 });
 
 test('the model list filters by name and names each model\'s category and form', async () => {
-  const models = await admin.data<Json[]>('GET', `/bpm/model/list?name=${encodeURIComponent('请假')}`);
+  const models = await admin.data<Json[]>('GET', `/bpm/model/list?name=${encodeURIComponent('教职工')}`);
   assert.deepEqual(models.map((m) => [m.name, m.type, m.categoryName, m.formName]), [['教职工请假', 20, '办公审批', '教职工请假单']]);
   const all = await admin.data<Json[]>('GET', '/bpm/model/list');
   const bpmn = all.find((m) => m.type === 10)!;
-  assert.match(String(bpmn.bpmnXml), /<bpmn2?:definitions/);
+  assert.match(String(bpmn.bpmnXml), /<bpmn2:process id="leave_approval"/);
+  assert.equal((all.find((m) => m.type === 20)!.simpleModel as Json).type, 10);
   assert.equal((await admin.data<Json>('GET', `/bpm/model/get?id=${String(bpmn.id)}`)).key, bpmn.key);
 });
 

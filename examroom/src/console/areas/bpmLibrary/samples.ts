@@ -101,12 +101,12 @@ export const LISTENERS: Array<[string, string, number, string, string, string]> 
 const MINIMAL_SIMPLE = { id: 'StartUserNode', name: '发起人', type: 10, childNode: { id: 'EndEvent', name: '结束', type: 1 } };
 
 const MINIMAL_BPMN = `<?xml version="1.0" encoding="UTF-8"?>
-<bpmn2:definitions xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns:bpmn2="http://www.omg.org/spec/BPMN/20100524/MODEL" xmlns:bpmndi="http://www.omg.org/spec/BPMN/20100524/DI" xmlns:dc="http://www.omg.org/spec/DD/20100524/DC" xmlns:di="http://www.omg.org/spec/DD/20100524/DI" xmlns:flowable="http://flowable.org/bpmn" id="diagram_repair" targetNamespace="http://flowable.org/bpmn">
-  <bpmn2:process id="repair" name="机房设备报修" isExecutable="true">
+<bpmn2:definitions xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns:bpmn2="http://www.omg.org/spec/BPMN/20100524/MODEL" xmlns:bpmndi="http://www.omg.org/spec/BPMN/20100524/DI" xmlns:dc="http://www.omg.org/spec/DD/20100524/DC" xmlns:di="http://www.omg.org/spec/DD/20100524/DI" xmlns:flowable="http://flowable.org/bpmn" id="diagram_leave_approval" targetNamespace="http://flowable.org/bpmn">
+  <bpmn2:process id="leave_approval" name="教师请假与调课" isExecutable="true">
     <bpmn2:startEvent id="StartEvent_1" name="发起报修" />
   </bpmn2:process>
   <bpmndi:BPMNDiagram id="BPMNDiagram_1">
-    <bpmndi:BPMNPlane id="BPMNPlane_1" bpmnElement="repair">
+    <bpmndi:BPMNPlane id="BPMNPlane_1" bpmnElement="leave_approval">
       <bpmndi:BPMNShape id="StartEvent_1_di" bpmnElement="StartEvent_1">
         <dc:Bounds x="180" y="160" width="36" height="36" />
       </bpmndi:BPMNShape>

@@ -127,7 +127,7 @@ export const MODEL_TABLE: TableDescriptor = {
   order: bySort,
   rows: () => [
     modelRow('leave', '教职工请假', 'oa', 20, 1, { simpleModel: sampleSimpleModel(), bpmnXml: null, description: '教职工请假，三天以上需系主任审批' }),
-    modelRow('repair', '机房设备报修', 'asset', 10, 3, { bpmnXml: sampleBpmnXml(), simpleModel: null, description: '实训机房设备故障报修' }),
+    modelRow('leave_approval', '教师请假与调课', 'teaching', 10, 1, { bpmnXml: sampleBpmnXml(), simpleModel: null, description: '请假期间的课程由教务处调课' }),
   ],
 };
 
