@@ -11,6 +11,7 @@ import { MALL_AREA } from './mall/index.js';
 import { MALL_DELIVERY_AREA } from './mallDelivery/index.js';
 import { MALL_STATS_AREA } from './mallStats/index.js';
 import { MALL_PRODUCT_AREA } from './mallProduct/index.js';
+import { MALL_SPU_EDITOR_AREA } from './mallSpuEditor/index.js';
 import { MALL_TRADE_AREA } from './mallTrade/index.js';
 import { MEMBER_AREA } from './member/index.js';
 import { MP_AREA } from './mp/index.js';
@@ -39,6 +40,7 @@ export const CONSOLE_AREAS: ConsoleArea[] = [
   MALL_STATS_AREA,
   MALL_DELIVERY_AREA,
   MALL_PRODUCT_AREA,
+  MALL_SPU_EDITOR_AREA,
   MALL_TRADE_AREA,
   BPM_AREA,
   BPM_LIBRARY_AREA,

@@ -1,31 +1,13 @@
 // The SKU rows of a product: one per combination of its property values. Everything here is pure
 // (lists in, lists out) so the table, the editor and the promotion forms share one rule set.
 
-/** One property value a SKU carries, in the order of the product's property list. */
-export interface SkuProperty {
-  propertyId: number
-  propertyName?: string
-  valueId: number
-  valueName?: string
-}
+import type { Sku, SkuProperty } from '@/api/mall/product/sku'
 
-/** A sellable variant as the editor holds it (money in yuan while editing). */
-export interface SkuRow {
-  id?: number
+export type { SkuProperty }
+
+/** A sellable variant as the editor holds it (money in yuan while editing; callers may add fields). */
+export interface SkuRow extends Sku {
   spuId?: number
-  name?: string
-  properties?: SkuProperty[]
-  price?: number | string
-  marketPrice?: number | string
-  costPrice?: number | string
-  barCode?: string
-  picUrl?: string
-  stock?: number
-  weight?: number
-  volume?: number
-  firstBrokeragePrice?: number | string
-  secondBrokeragePrice?: number | string
-  salesCount?: number
   [extra: string]: unknown
 }
 
@@ -42,9 +24,6 @@ export interface RuleConfig {
   rule: (value: unknown) => boolean
   message: string
 }
-
-/** The five money fields of a SKU: fen on the wire, yuan in the editor. */
-export const SKU_MONEY_FIELDS = ['price', 'marketPrice', 'costPrice', 'firstBrokeragePrice', 'secondBrokeragePrice'] as const
 
 export const EMPTY_VALUES_WARNING = '存在属性属性值为空，请先检查完善属性值后重试！！！'
 export const SKU_RULE_PREFIX = '请检查商品各行相关属性配置，'

@@ -1,13 +1,12 @@
 // The product as the editor holds it (yuan) and as the server takes it (fen), and the steps between.
 
+import { SKU_MONEY_FIELDS } from '@/api/mall/product/sku'
 import { fenToYuan, yuanToFen } from '@/utils'
+import { DeliveryTypeEnum } from '@/utils/constants'
 import { isBlankHtml } from '@/utils/richText'
 
-import { blankSku, SKU_MONEY_FIELDS } from '../components/skuBuilder'
+import { blankSku } from '../components/skuBuilder'
 import type { SkuRow } from '../components/skuBuilder'
-
-/** Delivery types of dictionary TRADE_DELIVERY_TYPE. */
-export const DeliveryTypeEnum = { EXPRESS: 1, PICK_UP: 2 } as const
 
 /** A carousel entry: an address, or the upload widget's file record while editing. */
 export type SliderPic = string | { url: string; name?: string }
@@ -54,7 +53,7 @@ export function newSpu(): SpuForm {
 
 /** Whether the product is sent by express (only then a freight template is asked for). */
 export function usesExpress(deliveryTypes: readonly number[] | undefined): boolean {
-  return (deliveryTypes ?? []).includes(DeliveryTypeEnum.EXPRESS)
+  return (deliveryTypes ?? []).includes(DeliveryTypeEnum.EXPRESS.type)
 }
 
 /**
