@@ -211,7 +211,7 @@ test('the trade statistics widen a single day, draw the four amounts and export 
   }
 })
 
-test('the product ranking sends the sorted column and shows the rows in its order', async () => {
+test('the product page draws its chart, sorts the ranking by the clicked column and exports 商品状况.xls', async () => {
   const mark = logMark(suite.room)
   const { context, page } = await openConsoleRoute(suite, '/mall/statistics/product', { beforeGoto: fixClock })
   try {
@@ -246,6 +246,15 @@ test('the product ranking sends the sorted column and shows the rows in its orde
       )
     }
     await shoot(page, 'mall-statistics-product')
+
+    await page.locator('button', { hasText: '导出' }).click()
+    const box = await confirmBox(page)
+    const downloading = page.waitForEvent('download', { timeout: PAGE_WAIT_MS })
+    const exported = logMark(suite.room)
+    await box.press('确定')
+    assert.equal((await downloading).suggestedFilename(), '商品状况.xls')
+    const request = await nextRequest(suite.room, 'GET', '/statistics/product/export-excel', exported)
+    assert.equal(request.query.get('times[1]'), '2026-02-19 23:59:59')
   } finally {
     await context.close()
   }
