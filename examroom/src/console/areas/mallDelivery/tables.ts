@@ -1,4 +1,5 @@
 import type { TableMaker } from '../area.js';
+import { picture } from '../mallProduct/samples.js';
 import type { FieldSpec, TableDescriptor } from '../../types.js';
 import {
   BROKERAGE_RECORDS, BROKERAGE_USERS, BROKERAGE_WITHDRAWS, EXPRESS_COMPANIES, FREIGHT_TEMPLATES, PICK_UP_STORES, daysAgo,
@@ -18,6 +19,8 @@ const dict = (name: string, label: string, dictName: string, more: Partial<Field
 const time = (name: string, label: string): FieldSpec => ({ name, label, type: 'datetime' });
 const list = (name: string, label: string): FieldSpec => ({ name, label, type: 'list', noExport: true, defaultValue: [] });
 
+const LOGO_COLOURS = ['#409eff', '#67c23a', '#e6a23c', '#f56c6c', '#909399'];
+
 export const EXPRESS_TABLE: TableDescriptor = {
   prefix: EXPRESS,
   noun: '快递公司',
@@ -34,7 +37,7 @@ export const EXPRESS_TABLE: TableDescriptor = {
   simpleFields: ['id', 'code', 'name'],
   order: (a, b) => Number(a.sort) - Number(b.sort) || a.id - b.id,
   rows: () => EXPRESS_COMPANIES.map(([code, name, sort], i) => ({
-    code, name, logo: `/static/express/${code.toLowerCase()}.png`, sort, status: i === 10 ? 1 : 0, createTime: daysAgo(300 - i),
+    code, name, logo: picture(code, LOGO_COLOURS[i % LOGO_COLOURS.length]!), sort, status: i === 10 ? 1 : 0, createTime: daysAgo(300 - i),
   })),
 };
 
@@ -77,7 +80,7 @@ export const PICK_UP_STORE_TABLE: TableDescriptor = {
   actions: ['page', 'get', 'create', 'update', 'delete', 'simple-list'],
   simpleFields: ['id', 'name', 'phone', 'logo', 'detailAddress', 'verifyUserIds'],
   rows: () => PICK_UP_STORES.map(([name, phone, introduction, areaId, detailAddress, openingTime, closingTime, latitude, longitude, staff], i) => ({
-    name, logo: `/static/store/store-${i + 1}.png`, phone, introduction, areaId, detailAddress, openingTime, closingTime, latitude, longitude,
+    name, logo: picture(`门店${i + 1}`, LOGO_COLOURS[(i + 2) % LOGO_COLOURS.length]!), phone, introduction, areaId, detailAddress, openingTime, closingTime, latitude, longitude,
     status: 0, verifyUserIds: staff, createTime: daysAgo(240 - i * 20),
   })),
 };

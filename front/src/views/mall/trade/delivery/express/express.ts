@@ -6,6 +6,7 @@ import type { CrudFormDescriptor, CrudListDescriptor } from '@/components/CrudLi
 import { EnableStatus } from '@/utils/constants'
 import { DICT_TYPE } from '@/utils/dict'
 
+/** Its export is saved as "快递公司.xls". */
 export const expressList: CrudListDescriptor<DeliveryExpressVO> = {
   name: '快递公司',
   api: DeliveryExpressApi,
