@@ -123,3 +123,52 @@ test('store form: coordinates come only from the framed picker page; another ori
     await context.close()
   }
 })
+
+test('store staff: the picker offers only role-5 users; the checked ones replace the table; an emptied table sends []', async () => {
+  const { context, page } = await openListPage(suite, '/mall/trade/delivery/pick-up-store', '/trade/delivery/pick-up-store/page')
+  try {
+    const bind = page.locator('.console-dialog:visible', { has: page.locator('[data-bind-staff]') })
+    let mark = logMark(suite.room)
+    await rowAction(rowWith(page, '继续教育学院服务台'), 'bind-staff').click()
+    await nextRequest(suite.room, 'GET', '/trade/delivery/pick-up-store/get', mark)
+    await bind.locator('[data-bind-staff] input[disabled]').first().waitFor({ timeout: PAGE_WAIT_MS })
+    await page.waitForFunction(() => document.querySelector('[data-bind-staff] input')?.value === '继续教育学院服务台', undefined, { timeout: PAGE_WAIT_MS })
+
+    mark = logMark(suite.room)
+    await bind.locator('[data-action="pick-staff"]').click()
+    const asked = await nextRequest(suite.room, 'GET', '/system/user/page', mark)
+    assert.equal(asked.query.get('roleId'), '5')
+    const picker = page.locator('.console-dialog:visible', { has: page.locator('[data-staff-table]') })
+    await picker.locator('[data-staff-table] .el-table__row').first().waitFor({ timeout: PAGE_WAIT_MS })
+    await picker.locator('[data-check-all]').click()
+    await picker.locator('[data-action="staff-confirm"]').click()
+    await picker.waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
+    const bound = bind.locator('[data-staff-bound] .el-table__row')
+    await bound.first().waitFor({ timeout: PAGE_WAIT_MS })
+    assert.deepEqual((await bound.locator('td:first-child').allTextContents()).map((t) => Number(t.trim())), [4, 5, 8, 9, 12])
+
+    mark = logMark(suite.room)
+    await bind.locator('[data-action="bind-confirm"]').click()
+    let sent = await nextRequest(suite.room, 'POST', '/trade/delivery/pick-up-store/bind', mark)
+    assert.deepEqual(sent.body, { id: 4, verifyUserIds: [4, 5, 8, 9, 12] })
+    await toast(page, '绑定成功')
+    await bind.waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
+
+    // Open again, remove every bound user, and save: an empty list unbinds everyone.
+    mark = logMark(suite.room)
+    await rowAction(rowWith(page, '继续教育学院服务台'), 'bind-staff').click()
+    await nextRequest(suite.room, 'GET', '/trade/delivery/pick-up-store/get', mark)
+    await bound.first().waitFor({ timeout: PAGE_WAIT_MS })
+    while ((await bound.count()) > 0) {
+      const before = await bound.count()
+      await bound.first().locator('button', { hasText: '删除' }).click()
+      await page.waitForFunction((n) => document.querySelectorAll('[data-staff-bound] .el-table__row').length === n - 1, before, { timeout: PAGE_WAIT_MS })
+    }
+    mark = logMark(suite.room)
+    await bind.locator('[data-action="bind-confirm"]').click()
+    sent = await nextRequest(suite.room, 'POST', '/trade/delivery/pick-up-store/bind', mark)
+    assert.deepEqual(sent.body, { id: 4, verifyUserIds: [] })
+  } finally {
+    await context.close()
+  }
+})
