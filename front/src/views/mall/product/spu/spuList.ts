@@ -42,7 +42,7 @@ export function moveQuestion(name: string, text: string): string {
 }
 
 export const spuList: CrudListDescriptor<Spu> = {
-  name: '商品列表',
+  name: '商品列表', // export saved as "商品列表.xls"
   api: { page: getSpuPage, delete: (id) => deleteSpu(Number(id)), export: exportSpu },
   permission: 'product:spu',
   fixedQuery: { tabType: 0 },
