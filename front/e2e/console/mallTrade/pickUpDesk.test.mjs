@@ -6,7 +6,7 @@ import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
 import { adminToken, consoleCall, openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite, waitForSelector, waitWithConsole } from '../support/consoleSession.mjs'
-import { action, logMark, nextRequest, requestsTo, toast } from '../support/listPage.mjs'
+import { action, chooseOption, filterItem, logMark, nextRequest, requestsTo, toast } from '../support/listPage.mjs'
 import { shoot } from '../support/pageShots.mjs'
 
 const suite = useConsoleSuite()
@@ -103,6 +103,13 @@ test('the desk: its store, a scanned code verified, typed look-ups, no serial ac
     await codeDialog.locator('[data-action="query"]').click()
     await toast(page, '订单不是待核销状态')
     await codeDialog.locator('[data-action="cancel"]').click()
+
+    // Reset: the first store again and the combined search back on "订单号".
+    await chooseOption(page, filterItem(page, 'keyword').locator('.el-select'), '用户昵称')
+    const reset = logMark(suite.room)
+    await action(page, 'reset').click()
+    assert.equal((await nextRequest(suite.room, 'GET', '/trade/order/page', reset)).query.get('pickUpStoreId'), '1')
+    await waitWithConsole(filterItem(page, 'keyword').locator('.el-select', { hasText: '订单号' }).waitFor({ timeout: PAGE_WAIT_MS }), lines)
 
     await action(page, 'disconnect-scanner').click()
     await toast(page, '已成功断开扫码枪连接')

@@ -12,6 +12,11 @@ import {
 import type { CrudFormDescriptor, FormApi } from '@/components/CrudList/types'
 import { fenToYuan, yuanToFen } from '@/utils'
 
+/** What a page uses of an order dialog. */
+export interface OrderDialogExposed {
+  open: (order: { id: number }) => Promise<void>
+}
+
 /** These dialogs only change an existing order. */
 function noCreate(): Promise<never> {
   return Promise.reject(new Error('订单由商城下单生成，这里只能修改'))
@@ -39,12 +44,14 @@ export function deliveryRequest(form: DeliveryForm): { id: number; logisticsId: 
   return { id: form.id, logisticsId: Number(form.logisticsId), logisticsNo: form.logisticsNo }
 }
 
+/** The ship form of an order: one shipped without logistics (id 0) opens on "无需发货". */
+export function deliveryFormOf(order: Pick<OrderVO, 'id' | 'logisticsId' | 'logisticsNo'>): DeliveryForm {
+  const none = order.logisticsId === 0
+  return { id: order.id, expressType: none ? NONE_WAY : EXPRESS_WAY, logisticsId: none ? undefined : (order.logisticsId ?? undefined), logisticsNo: order.logisticsNo ?? '' }
+}
+
 const deliveryApi: FormApi<DeliveryForm> = {
-  get: async (id) => {
-    const order = await loadOrder(id)
-    const none = order.logisticsId === 0
-    return { id: order.id, expressType: none ? NONE_WAY : EXPRESS_WAY, logisticsId: none ? undefined : (order.logisticsId ?? undefined), logisticsNo: order.logisticsNo ?? '' }
-  },
+  get: async (id) => deliveryFormOf(await loadOrder(id)),
   create: noCreate,
   update: (form) => deliveryOrder(deliveryRequest(form)),
 }
