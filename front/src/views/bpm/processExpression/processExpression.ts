@@ -18,7 +18,7 @@ export const processExpressionList: CrudListDescriptor<ProcessExpressionVO> = {
     { field: 'id', label: '编号' },
     { field: 'name', label: '名字' },
     { field: 'status', label: '状态', kind: 'dict', dictType: DICT_TYPE.COMMON_STATUS },
-    { field: 'expression', label: '表达式' },
+    { field: 'expression', label: '表达式', minWidth: 280 },
     { field: 'createTime', label: '创建时间', kind: 'date' },
   ],
 }

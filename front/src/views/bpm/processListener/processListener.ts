@@ -27,12 +27,12 @@ export const processListenerList: CrudListDescriptor<ProcessListenerVO> = {
   ],
   columns: [
     { field: 'id', label: '编号' },
-    { field: 'name', label: '名字' },
-    { field: 'type', label: '类型', kind: 'dict', dictType: DICT_TYPE.BPM_PROCESS_LISTENER_TYPE },
+    { field: 'name', label: '名字', minWidth: 120 },
+    { field: 'type', label: '类型', kind: 'dict', dictType: DICT_TYPE.BPM_PROCESS_LISTENER_TYPE, width: 120 },
     { field: 'status', label: '状态', kind: 'dict', dictType: DICT_TYPE.COMMON_STATUS },
-    { field: 'event', label: '事件' },
-    { field: 'valueType', label: '值类型', kind: 'dict', dictType: DICT_TYPE.BPM_PROCESS_LISTENER_VALUE_TYPE },
-    { field: 'value', label: '值' },
+    { field: 'event', label: '事件', width: 110 },
+    { field: 'valueType', label: '值类型', kind: 'dict', dictType: DICT_TYPE.BPM_PROCESS_LISTENER_VALUE_TYPE, width: 120 },
+    { field: 'value', label: '值', minWidth: 240 },
     { field: 'createTime', label: '创建时间', kind: 'date' },
   ],
 }
