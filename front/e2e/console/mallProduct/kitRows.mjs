@@ -3,6 +3,21 @@
 
 export const MALL_PRODUCT_KIT_ROWS = [
   {
+    // The product list: filters, reset (the tab stays) and the export; its delete is the recycle
+    // tab's and its form a page of its own, both covered by catalogue.test.mjs and the editor's suite.
+    name: 'ProductSpu',
+    route: '/mall/product/spu',
+    prefix: '/product/spu',
+    fixedQuery: { tabType: '0' },
+    pageSize: 10,
+    exportPath: 'export',
+    exportFile: '商品列表.xls',
+    textFilters: { name: '键盘' },
+    dictFilters: {},
+    dateRangeFilters: ['createTime'],
+    deletable: false,
+  },
+  {
     name: 'ProductBrand',
     route: '/mall/product/brand',
     prefix: '/product/brand',
