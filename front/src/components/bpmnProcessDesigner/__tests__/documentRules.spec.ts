@@ -52,6 +52,12 @@ describe('empty document', () => {
     expect(firstNode(tree, 'bpmndi:BPMNDiagram').attributes).toEqual([['id', 'BPMNDiagram_1']])
   })
 
+  it('gives a process whose key is no XML name a generated id', async () => {
+    const process = firstNode(parseXmlTree(await buildEmptyDocument(moddle, '1leave', '请假', 1700000000000)), 'bpmn2:process')
+    expect(process.attributes).toContainEqual(['id', 'Process_1700000000000'])
+    expect(process.attributes).toContainEqual(['name', '请假'])
+  })
+
   it('names a process without key and name by the time', async () => {
     const tree = parseXmlTree(await buildEmptyDocument(moddle, undefined, undefined, 1700000000000))
     const process = firstNode(tree, 'bpmn2:process')

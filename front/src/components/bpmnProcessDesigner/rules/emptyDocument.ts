@@ -6,6 +6,9 @@ import { prefixConsoleAttributes } from './xmlText'
 
 const BPMN_MODEL_URI = 'http://www.omg.org/spec/BPMN/20100524/MODEL'
 
+/** An XML name: a letter or "_" followed by letters, digits, "-", "_", "." or "$"; the only ids the engine reads. */
+export const XML_NAME = /^[A-Za-z_][\w\-.$]*$/
+
 /**
  * A process with no elements and its empty diagram, built with the model factory so that any
  * name (with "&", "<" or quotes) is escaped by the writer.
@@ -16,7 +19,8 @@ export async function buildEmptyDocument(
   processName?: string,
   now: number = Date.now(),
 ): Promise<string> {
-  const id = processId || `Process_${now}`
+  // a key that is no XML name would make the document unreadable: the process gets a generated id
+  const id = processId && XML_NAME.test(processId) ? processId : `Process_${now}`
   const name = processName || `业务流程_${now}`
   const process = moddle.create('bpmn:Process', { id, name, isExecutable: true, flowElements: [] })
   const plane = moddle.create('bpmndi:BPMNPlane', { id: 'BPMNPlane_1', bpmnElement: process })
