@@ -90,20 +90,3 @@ export const CRM_CLUE_TABLE: TableDescriptor = {
     }));
   },
 };
-
-/** Customers the clues become (the customer pages build on this table). */
-export const CRM_CUSTOMER_TABLE: TableDescriptor = {
-  prefix: CUSTOMER_PREFIX,
-  noun: '客户',
-  exportName: '客户',
-  fields: [
-    { name: 'name', label: '客户名称', type: 'text', required: '客户名称不能为空' },
-    ...CLUE_CUSTOMER_FIELDS,
-    { name: 'lockStatus', label: '锁定状态', type: 'boolean', defaultValue: false },
-    { name: 'dealStatus', label: '成交状态', type: 'boolean', defaultValue: false },
-    { name: 'clueId', label: '线索', type: 'number', noExport: true },
-  ],
-  filters: [{ name: 'name', kind: 'contains' }],
-  actions: [],
-  rows: () => [],
-};

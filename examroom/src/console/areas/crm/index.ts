@@ -1,5 +1,7 @@
 import type { ConsoleArea } from '../area.js';
-import { CRM_CLUE_TABLE, CRM_CUSTOMER_TABLE } from './clues.js';
+import { CRM_CLUE_TABLE } from './clues.js';
+import { crmCustomerRoutes } from './customerRoutes.js';
+import { CRM_CUSTOMER_TABLE, CRM_LIMIT_CONFIG_TABLE, CRM_POOL_CONFIG_TABLE } from './customers.js';
 import { CRM_DICTS } from './dicts.js';
 import { CRM_MENUS } from './menus.js';
 import { CRM_CATEGORY_TABLE, CRM_PRODUCT_TABLE } from './products.js';
@@ -10,7 +12,7 @@ import { CRM_OPERATE_LOG_TABLE, CRM_PERMISSION_TABLE } from './team.js';
 export const CRM_AREA: ConsoleArea = {
   name: 'crm',
   menus: CRM_MENUS,
-  tables: [CRM_CATEGORY_TABLE, CRM_PRODUCT_TABLE, CRM_CLUE_TABLE, CRM_CUSTOMER_TABLE, CRM_PERMISSION_TABLE, CRM_OPERATE_LOG_TABLE].map((t) => () => t),
-  routes: crmRoutes,
+  tables: [CRM_CATEGORY_TABLE, CRM_PRODUCT_TABLE, CRM_CLUE_TABLE, CRM_CUSTOMER_TABLE, CRM_PERMISSION_TABLE, CRM_OPERATE_LOG_TABLE, CRM_POOL_CONFIG_TABLE, CRM_LIMIT_CONFIG_TABLE].map((t) => () => t),
+  routes: (state) => [...crmRoutes(state), ...crmCustomerRoutes(state)],
   dicts: CRM_DICTS,
 };

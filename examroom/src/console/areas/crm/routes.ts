@@ -11,23 +11,23 @@ import { areaNameOf, personOf, withPeople } from './people.js';
 import { CATEGORY_PREFIX, PRODUCT_PREFIX } from './products.js';
 import { BIZ_TYPE, LEVEL, OPERATE_LOG_PREFIX, PERMISSION_PREFIX } from './team.js';
 
-const route = (method: string, path: string, handler: Route['handler']): Route => ({ method, path: `${API_PREFIX}${path}`, handler });
+export const route = (method: string, path: string, handler: Route['handler']): Route => ({ method, path: `${API_PREFIX}${path}`, handler });
 
 /** The caller, who must hold `<permission>:<action>`. */
-function caller(state: ServerState, ctx: RequestContext, permission: string): Identity {
+export function caller(state: ServerState, ctx: RequestContext, permission: string): Identity {
   const identity = identify(state, ctx);
   requirePermission(identity, permission);
   return identity;
 }
 
-function bodyOf(ctx: RequestContext): Record<string, unknown> {
+export function bodyOf(ctx: RequestContext): Record<string, unknown> {
   const body = ctx.json<Record<string, unknown>>();
   if (!body || typeof body !== 'object' || Array.isArray(body)) refuse(CONSOLE_CODES.invalid, '请求体应为 JSON 对象');
   return body;
 }
 
 /** Team and log of the CRM records. */
-class CrmBook {
+export class CrmBook {
   constructor(private readonly state: ServerState) {}
 
   table(prefix: string) {
@@ -105,7 +105,7 @@ class CrmBook {
   }
 }
 
-function pageOf(ctx: RequestContext, rows: Row[], decorate: (row: Row) => Record<string, unknown>) {
+export function pageOf(ctx: RequestContext, rows: Row[], decorate: (row: Row) => Record<string, unknown>) {
   const pageNo = Number(ctx.query('pageNo') ?? 1) || 1;
   const pageSize = Number(ctx.query('pageSize') ?? 10) || 10;
   const first = (pageNo - 1) * pageSize;

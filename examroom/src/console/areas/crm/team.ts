@@ -1,5 +1,6 @@
 import type { Row, TableDescriptor } from '../../types.js';
 import { CRM_CLUE_TABLE } from './clues.js';
+import { sampleCustomerTeams } from './customers.js';
 import { OWNERS } from './people.js';
 import { CRM_PRODUCT_TABLE } from './products.js';
 
@@ -18,6 +19,7 @@ function sampleTeams(): Array<Omit<Row, 'id'>> {
   return [
     ...owners(BIZ_TYPE.clue, CRM_CLUE_TABLE),
     ...owners(BIZ_TYPE.product, CRM_PRODUCT_TABLE),
+    ...sampleCustomerTeams(LEVEL.owner, LEVEL.read, LEVEL.write),
     { bizType: BIZ_TYPE.clue, bizId: 12, userId: OWNERS.teacher, level: LEVEL.write },
     { bizType: BIZ_TYPE.clue, bizId: 13, userId: OWNERS.teacher, level: LEVEL.read },
     { bizType: BIZ_TYPE.clue, bizId: 12, userId: OWNERS.liwei, level: LEVEL.read },
