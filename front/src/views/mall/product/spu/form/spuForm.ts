@@ -72,6 +72,12 @@ export function spuForEditor<T extends { skus?: SkuRow[] }>(spu: T, readOnly: bo
   return { ...spu, skus }
 }
 
+/** A product as the server sent it, over the blank product: fields it leaves out or sends as null keep their defaults. */
+export function spuFromServer(spu: object, readOnly: boolean): SpuForm {
+  const present = Object.fromEntries(Object.entries(spu).filter(([, value]) => value !== null && value !== undefined))
+  return spuForEditor({ ...newSpu(), ...present } as SpuForm, readOnly)
+}
+
 /**
  * The record to send: a deep copy whose rows carry the product's name and their money in whole
  * fen, carousel entries as addresses, and an erased description as "".

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest'
 
-import { newSpu, spuForEditor, spuForSave, usesExpress } from '../spuForm'
+import { newSpu, spuForEditor, spuForSave, spuFromServer, usesExpress } from '../spuForm'
 
 const money = { price: 1999, marketPrice: 2500, costPrice: 30, firstBrokeragePrice: 5, secondBrokeragePrice: 0 }
 
@@ -50,6 +50,16 @@ describe('spuForEditor', () => {
   it('round-trips loaded fen unchanged', () => {
     const loaded = spuForEditor({ ...newSpu(), name: 'x', skus: [{ ...money }] }, false)
     expect(spuForSave(loaded).skus[0]).toMatchObject(money)
+  })
+})
+
+describe('spuFromServer', () => {
+  it('keeps the lists and numbers of a blank product where the server sends null or nothing', () => {
+    const form = spuFromServer({ id: 9, name: '键盘', sliderPicUrls: null, deliveryTemplateId: null, skus: [{ ...money }] }, false)
+    expect(form).toMatchObject({ id: 9, name: '键盘', sliderPicUrls: [], deliveryTypes: [], sort: 0, description: '' })
+    expect(form.deliveryTemplateId).toBeUndefined()
+    expect(form.skus[0]!.price).toBe(19.99)
+    expect(() => spuForSave(form)).not.toThrow()
   })
 })
 
