@@ -151,6 +151,28 @@ test('drawers: an empty approver keeps the drawer open, 取 消 discards, automa
       await drawer.waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
     }
 
+    // a rule cannot use a field that is not required
+    await branchBox(page, SAMPLE.childNode.childNode.conditionNodes[0].id).locator('.branch-content').click()
+    drawer = await waitDrawer(page, lines)
+    const fieldList = await openOptions(page, drawer.locator('.condition-rule .el-select').first())
+    const optional = fieldList.locator('.el-select-dropdown__item', { hasText: '抄送人' })
+    assert.match(await optional.getAttribute('class'), /is-disabled/)
+    assert.doesNotMatch(await fieldList.locator('.el-select-dropdown__item', { hasText: '请假天数' }).getAttribute('class'), /is-disabled/)
+    await page.keyboard.press('Escape')
+    await fieldList.waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
+    await drawer.getByRole('button', { name: '取 消' }).click()
+    await drawer.waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
+
+    // a delete trigger whose only setting names no field is refused with its number
+    const deleteTrigger = SAMPLE.childNode.childNode.childNode.childNode.childNode.childNode.childNode.id
+    await box(page, deleteTrigger).locator('.node-content').click()
+    drawer = await waitDrawer(page, lines)
+    await drawer.locator('.trigger-card .el-tag__close').first().click()
+    await drawer.getByRole('button', { name: '确 定' }).click()
+    await toast(page, '请选择表单设置1要删除的字段')
+    await drawer.getByRole('button', { name: '取 消' }).click()
+    await drawer.waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
+
     // the start node's emptied name comes back as 发起人
     await box(page, 'StartUserNode').locator('.node-content').click()
     drawer = await waitDrawer(page, lines)
@@ -185,6 +207,16 @@ test('canvas: a new tree, zoom limits, node and branch edits, import of text, fo
     assert.equal(await scale.getAttribute('data-scale'), '200')
     await page.getByRole('button', { name: '还原缩放' }).click()
     assert.equal(await scale.getAttribute('data-scale'), '100')
+
+    // the mouse pans the tree; 重置 brings it back
+    const canvas = await page.locator('.model-canvas').boundingBox()
+    await page.mouse.move(canvas.x + 30, canvas.y + 300)
+    await page.mouse.down()
+    await page.mouse.move(canvas.x + 130, canvas.y + 360, { steps: 4 })
+    await page.mouse.up()
+    await page.waitForFunction(() => document.querySelector('.model-tree').style.transform.startsWith('translate(100px, 60px)'), null, { timeout: PAGE_WAIT_MS })
+    await page.getByRole('button', { name: '重置' }).click()
+    await page.waitForFunction(() => document.querySelector('.model-tree').style.transform.startsWith('translate(0px, 0px)'), null, { timeout: PAGE_WAIT_MS })
 
     // a user task after the start; its emptied name comes back as 审批人
     const addAfter = async (nodeSelector, label) => {
