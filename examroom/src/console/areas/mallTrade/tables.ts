@@ -53,6 +53,8 @@ export const AFTER_SALE_TABLE: TableDescriptor = {
     { name: 'createTime', kind: 'range' },
   ],
   actions: [],
+  // Newest applications first.
+  order: (a, b) => Number(b.createTime) - Number(a.createTime) || b.id - a.id,
   rows: () => AFTER_SALES.map((a) => structuredClone(a)),
 };
 

@@ -32,12 +32,12 @@ export const afterSaleList: CrudListDescriptor<AfterSaleVO> = {
     { field: 'createTime', label: '创建时间', kind: 'dateRange' },
   ],
   columns: [
-    { field: 'no', label: '退款编号', minWidth: 200 },
-    { field: 'orderNo', label: '订单编号', minWidth: 200 },
-    { field: 'spuName', label: '商品信息', minWidth: 320 },
+    { field: 'no', label: '退款编号', minWidth: 160 },
+    { field: 'orderNo', label: '订单编号', minWidth: 160 },
+    { field: 'spuName', label: '商品信息', minWidth: 240 },
     // The list names the refund "订单金额".
-    { field: 'refundPrice', label: '订单金额', minWidth: 120, formatter: (row) => yuanText(row.refundPrice) },
-    { field: 'user', label: '买家', minWidth: 100, formatter: (row) => row.user?.nickname ?? '' },
+    { field: 'refundPrice', label: '订单金额', minWidth: 110, formatter: (row) => yuanText(row.refundPrice) },
+    { field: 'user', label: '买家', minWidth: 90, formatter: (row) => row.user?.nickname ?? '' },
     { field: 'createTime', label: '申请时间', kind: 'date' },
     { field: 'status', label: '售后状态', kind: 'dict', dictType: DICT_TYPE.TRADE_AFTER_SALE_STATUS, width: 110 },
     { field: 'way', label: '售后方式', kind: 'dict', dictType: DICT_TYPE.TRADE_AFTER_SALE_WAY, width: 100 },
