@@ -112,8 +112,12 @@ test('CORS: the app origin passes preflights with the client headers; others are
   const allowed = await preflight('app://localhost', 'authorization,tenant-id,content-type,cache-control,pragma');
   assert.equal(allowed.status, 204);
   assert.equal(allowed.headers.get('access-control-allow-origin'), 'app://localhost');
+  assert.equal(allowed.headers.get('access-control-allow-credentials'), 'true', 'credentialed uploads pass');
   assert.equal((await preflight('http://evil.example', 'authorization')).status, 403);
   assert.equal((await preflight('app://localhost', 'x-secret')).status, 403);
   const simple = await fetch(`${room.server.url}/admin-api/system/auth/login_config`, { headers: { Origin: 'app://localhost' } });
   assert.equal(simple.headers.get('access-control-allow-origin'), 'app://localhost');
+  assert.equal(simple.headers.get('access-control-allow-credentials'), 'true');
+  const foreign = await fetch(`${room.server.url}/admin-api/system/auth/login_config`, { headers: { Origin: 'http://evil.example' } });
+  assert.equal(foreign.headers.get('access-control-allow-credentials'), null, 'nothing for a foreign origin');
 });

@@ -5,6 +5,8 @@ export interface CorsPolicy {
   allowedOrigins: readonly string[];
   allowedHeaders: readonly string[];
   allowedMethods: readonly string[];
+  /** Answers credentialed requests of allowed origins (a page's XHR with `withCredentials`). */
+  allowCredentials?: boolean;
 }
 
 export const DEFAULT_ALLOWED_ORIGINS = ['app://localhost'];
@@ -18,7 +20,11 @@ export function allowedOrigin(policy: CorsPolicy, req: IncomingMessage): string 
 /** Headers added to every answer of a request that came from an allowed origin. */
 export function corsHeaders(policy: CorsPolicy, req: IncomingMessage): Record<string, string> {
   const origin = allowedOrigin(policy, req);
-  return origin ? { 'Access-Control-Allow-Origin': origin, Vary: 'Origin' } : {};
+  return origin ? { 'Access-Control-Allow-Origin': origin, Vary: 'Origin', ...credentials(policy) } : {};
+}
+
+function credentials(policy: CorsPolicy): Record<string, string> {
+  return policy.allowCredentials ? { 'Access-Control-Allow-Credentials': 'true' } : {};
 }
 
 /** Answers a preflight: refused unless origin, method and every requested header are allowed. */
@@ -48,6 +54,7 @@ export function preflight(policy: CorsPolicy, req: IncomingMessage): Reply {
       'Access-Control-Allow-Headers': allowed.join(', '),
       'Access-Control-Max-Age': '600',
       Vary: 'Origin',
+      ...credentials(policy),
     },
   };
 }

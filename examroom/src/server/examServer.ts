@@ -76,7 +76,13 @@ export class ExamServer extends DoubleFacade {
     server.double = new HttpDouble({
       name: 'exam server',
       port: options.port ?? EXAM_SERVER_PORT,
-      cors: { allowedOrigins, allowedHeaders: SERVER_CORS_HEADERS, allowedMethods: ['GET', 'POST', 'PUT', 'DELETE', 'OPTIONS'] },
+      // Credentialed too: the console's rich-text editor uploads pictures with credentials.
+      cors: {
+        allowedOrigins,
+        allowedHeaders: SERVER_CORS_HEADERS,
+        allowedMethods: ['GET', 'POST', 'PUT', 'DELETE', 'OPTIONS'],
+        allowCredentials: true,
+      },
       routes: [...authRoutes(state), ...listRoutes(state), ...examRoutes(state), ...fileRoutes(state), ...consoleRoutes(state)],
       errorReply: envelopeErrorReply,
       controlRoutes: serverControlRoutes(server),

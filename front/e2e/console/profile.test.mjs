@@ -152,7 +152,7 @@ test('avatar: a cropped picture is uploaded as avatarFile and becomes the header
     await waitWithConsole(page.waitForFunction((button) => !button.disabled, await confirm.elementHandle(), { timeout: PAGE_WAIT_MS }), lines)
     await shoot(page, 'profile-avatar')
     const mark = logMark(suite.room)
-    const uploaded = suite.room.server.log.waitFor((entry) => entry.seq > mark && entry.path === '/admin-api/system/user/profile/update-avatar')
+    const uploaded = suite.room.server.log.waitFor((entry) => entry.seq > mark && entry.method === 'POST' && entry.path === '/admin-api/system/user/profile/update-avatar')
     await confirm.click()
     const upload = await uploaded
     assert.match(upload.body.toString('latin1'), /name="avatarFile"; filename="[^"]+"/)

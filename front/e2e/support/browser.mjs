@@ -15,8 +15,26 @@ const FLAGS = [
   '--disable-sync',
 ]
 
-export function launchBrowser() {
-  return chromium.launch({ executablePath: CHROMIUM, headless: true, args: FLAGS })
+/** The local agent's and judge's fixed addresses. */
+const LOCAL_SERVICES = ['127.0.0.1:48081', 'localhost:48081', '127.0.0.1:48082', 'localhost:48082']
+const cutOff = new WeakSet()
+
+/**
+ * Launches the browser. With `cutLocalServices` no page of it reaches the local agent or judge
+ * (their names do not resolve), so a console page never meets another run's doubles; unlike a
+ * request route, this leaves the contexts' HTTP cache on.
+ */
+export async function launchBrowser({ cutLocalServices = false } = {}) {
+  const rules = LOCAL_SERVICES.map((address) => `MAP ${address} ~NOTFOUND`).join(', ')
+  const args = cutLocalServices ? [...FLAGS, `--host-rules=${rules}`] : FLAGS
+  const browser = await chromium.launch({ executablePath: CHROMIUM, headless: true, args })
+  if (cutLocalServices) cutOff.add(browser)
+  return browser
+}
+
+/** Whether `browser` was launched with the local services cut off. */
+export function cutsLocalServices(browser) {
+  return cutOff.has(browser)
 }
 
 const NEVER = 253402300799000

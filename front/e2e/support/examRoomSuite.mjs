@@ -41,8 +41,11 @@ async function startRoomWhenPortsFree(options) {
   }
 }
 
-/** Starts the front end, the exam room and the browser; resolves with { front, room, browser, stop }. */
-export async function startExamRoomSuite(roomOptions = {}) {
+/**
+ * Starts the front end, the exam room and the browser (launched with `browserOptions`, see
+ * launchBrowser); resolves with { front, room, browser, stop }.
+ */
+export async function startExamRoomSuite(roomOptions = {}, browserOptions = {}) {
   const started = []
   const stop = async () => {
     while (started.length > 0) await started.pop()()
@@ -52,7 +55,7 @@ export async function startExamRoomSuite(roomOptions = {}) {
     started.push(() => front.close())
     const room = await startRoomWhenPortsFree({ ...roomOptions, frontOrigin: front.url })
     started.push(() => room.stop())
-    const browser = await launchBrowser()
+    const browser = await launchBrowser(browserOptions)
     started.push(() => browser.close())
     return { front, room, browser, stop }
   } catch (error) {
@@ -65,10 +68,10 @@ export async function startExamRoomSuite(roomOptions = {}) {
  * Registers before/after hooks of the calling test file that start and stop the suite; the
  * returned object gets `front`, `room` and `browser` when before() has run.
  */
-export function useExamRoomSuite(roomOptions = {}) {
+export function useExamRoomSuite(roomOptions = {}, browserOptions = {}) {
   const suite = {}
   before(async () => {
-    Object.assign(suite, await startExamRoomSuite(roomOptions))
+    Object.assign(suite, await startExamRoomSuite(roomOptions, browserOptions))
   })
   after(async () => {
     await suite.stop?.()

@@ -34,7 +34,9 @@ export async function startStaticServer(root) {
     const path = candidate.startsWith(base) && (await isFile(candidate)) ? candidate : join(base, 'index.html')
     response.writeHead(200, {
       'Content-Type': TYPES[extname(path)] ?? 'application/octet-stream',
-      'Cache-Control': 'no-store',
+      // Built assets carry their content's hash in their names: a browser context that boots the
+      // client again (the console suites open many tabs) takes them from its cache.
+      'Cache-Control': path.startsWith(join(base, 'assets', sep)) ? 'max-age=31536000, immutable' : 'no-store',
     })
     createReadStream(path).pipe(response)
   })

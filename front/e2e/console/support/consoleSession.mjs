@@ -7,7 +7,7 @@
 //   const { page } = await openConsoleRoute(suite, '/system/post', { account: CONSOLE_LIMITED })
 //   const rows = await consoleCall(suite.room, 'GET', '/system/post/page', { query: { pageNo: 1 } })
 
-import { consoleOf, contextWithStorage, wrapped } from '../../support/browser.mjs'
+import { consoleOf, contextWithStorage, cutsLocalServices, wrapped } from '../../support/browser.mjs'
 import { addShimOptions, PAGE_WAIT_MS, useExamRoomSuite, waitWithConsole } from '../../support/examRoomSuite.mjs'
 
 export { PAGE_WAIT_MS, waitWithConsole }
@@ -24,14 +24,15 @@ export const CONSOLE_LIMITED = { username: 'viewer', password: 'viewer123', nick
 
 /**
  * The console pages need only the exam server: it takes a free port, so a console suite never
- * meets another run's doubles; the local agent and judge are cut off in the browser.
+ * meets another run's doubles; the local agent and judge are cut off in the browser (by its
+ * launch, else by a route, which turns the context's HTTP cache off).
  */
 export const CONSOLE_ROOM_PORTS = { server: 0, agent: 0, judge: 0 }
 const LOCAL_SERVICES = /^http:\/\/(127\.0\.0\.1|localhost):4808[12]\//
 
 /** Registers the suite's before/after hooks (see useExamRoomSuite) with the console's room. */
 export function useConsoleSuite(roomOptions = {}) {
-  return useExamRoomSuite({ ports: CONSOLE_ROOM_PORTS, ...roomOptions })
+  return useExamRoomSuite({ ports: CONSOLE_ROOM_PORTS, ...roomOptions }, { cutLocalServices: true })
 }
 
 function serverBase(room) {
@@ -95,7 +96,7 @@ export async function consoleContext({ browser, room }, { account = CONSOLE_ADMI
   const tokens = await signInConsole(room, account)
   const context = await contextWithStorage(browser, consoleStorage(room, tokens, account))
   await addShimOptions(context, { settings: room.hostSettings })
-  await context.route(LOCAL_SERVICES, (route) => route.abort('connectionrefused'))
+  if (!cutsLocalServices(browser)) await context.route(LOCAL_SERVICES, (route) => route.abort('connectionrefused'))
   return { context, tokens }
 }
 
@@ -117,6 +118,22 @@ export async function openConsoleRoute(suite, path, { account = CONSOLE_ADMIN, b
   const { context, tokens } = await consoleContext(suite, { account })
   const { page, lines } = await openConsolePage(suite, context, path, { beforeGoto })
   return { context, page, lines, tokens }
+}
+
+/**
+ * Opens console routes in tabs of one signed-in context per account, made on first use and kept
+ * for the suite: each tab boots the client as a test expects, its built files from the context's
+ * cache. `open(path, {account, beforeGoto})` resolves with {page, lines, tokens, close}; `close`
+ * closes the tab (the browser's closing at the suite's end closes the contexts).
+ */
+export function consoleTabs(suite) {
+  const contexts = new Map()
+  return async function open(path, { account = CONSOLE_ADMIN, beforeGoto } = {}) {
+    if (!contexts.has(account.username)) contexts.set(account.username, consoleContext(suite, { account }))
+    const { context, tokens } = await contexts.get(account.username)
+    const { page, lines } = await openConsolePage(suite, context, path, { beforeGoto })
+    return { page, lines, tokens, close: () => page.close() }
+  }
 }
 
 /** Waits for `selector` on `page`, adding the page's console to a failure. */

@@ -199,7 +199,7 @@ test('the import uploads the chosen file with the headers, and reports each outc
     )
     await alert.locator('.el-message-box__btns button').first().click()
     await dialog.waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
-    assert.equal(suite.room.server.log.all().filter((entry) => entry.seq > mark && entry.path === `/admin-api${IMPORT}`).length, 1)
+    assert.equal(suite.room.server.log.all().filter((entry) => entry.seq > mark && entry.method === 'POST' && entry.path === `/admin-api${IMPORT}`).length, 1)
     await waitForLoaded(page, lines)
 
     // A refusal in the envelope: its message, the dialog stays open.
