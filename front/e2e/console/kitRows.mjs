@@ -40,6 +40,8 @@
 //                           resolves with the record and its `id`
 //   fixedQuery              fields every page call carries (field → text); reset keeps them
 //   deletable               false when the page has no delete link
+//   paged                   false for a list without a pager (a tree, a whole list): the pager
+//                           checks are left out
 //   seedCount               samples made before the row's tests (enough rows for three pages);
 //                           only for rows that run the kit-wide checks (below)
 //   probe                   true: the row also runs the checks the kit performs alike for every

@@ -52,6 +52,8 @@ export const MALL_PRODUCT_KIT_ROWS = [
       fill: (tag) => ({ parentId: { select: '实训套件' }, name: `新分类${tag}`, picUrl: { picture: 'category.png' } }),
       editField: 'name',
     },
+    probe: true,
+    paged: false,
   },
   {
     name: 'ProductProperty',

@@ -190,7 +190,7 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
         }
       })
 
-      if (kitLevel) test('searching on page 3 asks for page 1', async () => {
+      if (kitLevel && row.paged !== false) test('searching on page 3 asks for page 1', async () => {
         const { context, page, lines } = await openList(row)
         try {
           let mark = logMark(suite.room)
@@ -408,7 +408,7 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
         }
       })
 
-      if (kitLevel) test('the pager hides at no rows and a larger page size past the end returns to page 1', async () => {
+      if (kitLevel && row.paged !== false) test('the pager hides at no rows and a larger page size past the end returns to page 1', async () => {
         const { context, page, lines } = await openList(row)
         try {
           await pager(page).waitFor({ timeout: PAGE_WAIT_MS })
