@@ -104,3 +104,10 @@ test('comments: a virtual comment needs a SKU of its product; visibility and rep
   assert.deepEqual([saved.visible, saved.replyStatus, saved.replyContent, saved.spuName], [false, true, '谢谢', spu.name]);
   assert.match(await refused('PUT', '/product/comment/reply', { id, replyContent: '  ' }), /不能为空/);
 });
+
+test('a property with values cannot be deleted; a new one without values can', async () => {
+  assert.match(await refused('DELETE', '/product/property/delete?id=1'), /存在属性值/);
+  const id = await admin.data<number>('POST', '/product/property/create', { name: '尺寸', remark: '' });
+  await admin.data('DELETE', `/product/property/delete?id=${id}`);
+  assert.match(await refused('GET', `/product/property/get?id=${id}`), /不存在/);
+});
