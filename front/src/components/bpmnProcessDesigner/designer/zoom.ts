@@ -35,3 +35,15 @@ export function resetAndCenter(canvas: ViewboxCanvas): void {
     height: outer.height,
   })
 }
+
+/** Zooms the canvas one step; a refused step is logged and the zoom stays. Returns the zoom now shown. */
+export function stepZoom(canvas: { zoom: (scale: number) => number }, current: number, step: number): number {
+  try {
+    const next = clampZoom(current, step)
+    canvas.zoom(next)
+    return next
+  } catch (error) {
+    console.warn((error as Error).message)
+    return current
+  }
+}
