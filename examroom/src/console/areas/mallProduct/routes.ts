@@ -77,12 +77,12 @@ function propertyValueRoutes(state: ServerState): Route[] {
   return [
     // A property goes only without values: they would stay behind without their property.
     route(state, 'DELETE', '/product/property/delete', 'product:property:delete', (ctx) => {
-      const properties = state.console.mustTable('/product/property')
-      const property = properties.get(idOf(ctx.query('id'), 'id'))
-      const values = state.console.mustTable('/product/property/value').all()
-      if (values.some((row) => Number(row.propertyId) === property.id)) refuse(CONSOLE_CODES.invalid, `属性项「${String(property.name)}」下存在属性值，无法删除`)
-      properties.delete(property.id)
-      return true
+      const properties = state.console.mustTable('/product/property');
+      const property = properties.get(idOf(ctx.query('id'), 'id'));
+      const values = state.console.mustTable('/product/property/value').all();
+      if (values.some((row) => Number(row.propertyId) === property.id)) refuse(CONSOLE_CODES.invalid, `属性项「${String(property.name)}」下存在属性值，无法删除`);
+      properties.delete(property.id);
+      return true;
     }),
     route(state, 'GET', '/product/property/value/simple-list', undefined, (ctx) => {
       const propertyId = idOf(ctx.query('propertyId'), 'propertyId');
