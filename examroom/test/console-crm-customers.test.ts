@@ -94,3 +94,10 @@ test('limit rules list one kind with the names of their users and departments', 
   assert.deepEqual(rules.list.map((r) => [r.type, r.users.map((u) => u.nickname), r.depts.map((d) => d.name)]), [[2, [], ['教务处']], [2, ['陈老师'], []]]);
   assert.match(await refused('GET', '/crm/customer-limit-config/page?pageNo=1&pageSize=10&type=3'), /规则类型/);
 });
+
+test('a transfer hands the customer over within the new owner\'s limit', async () => {
+  await admin.data('PUT', '/crm/customer/transfer', { id: 8, newOwnerUserId: 5 });
+  assert.equal((await customer(8)).ownerUserId, 5);
+  const team = await admin.data<Array<{ userId: number; level: number }>>('GET', '/crm/permission/list?bizType=2&bizId=8');
+  assert.deepEqual(team.map((m) => [m.userId, m.level]), [[5, 1]]);
+});

@@ -176,6 +176,19 @@ function customerRoutes(state: ServerState, book: CrmBook, desk: CustomerDesk): 
       desk.hand(identity, ids, ownerUserId, '分配');
       return ok(true);
     }),
+    // The customer's related contacts, opportunities and contracts (`toBizTypes`) follow once those records exist here.
+    route('PUT', `${CUSTOMER_PREFIX}/transfer`, (ctx) => {
+      const identity = caller(state, ctx, 'crm:customer:update');
+      const body = bodyOf(ctx);
+      const customer = customers().get(idOf(body.id, 'id'));
+      const newOwner = idOf(body.newOwnerUserId, 'newOwnerUserId');
+      if (!book.table('/system/user').find((u) => u.id === newOwner)) refuse(CONSOLE_CODES.invalid, '新负责人不存在');
+      desk.checkOwnedLimit(newOwner, 1);
+      book.transfer(identity, BIZ_TYPE.customer, customer, newOwner, body.oldOwnerPermissionLevel);
+      customers().patch(customer.id, { ownerUserId: newOwner, updateTime: Date.now() });
+      book.log(identity, BIZ_TYPE.customer, customer.id, `将客户从【${personOf(state, customer.ownerUserId).nickname}】转移给【${personOf(state, newOwner).nickname}】`);
+      return ok(true);
+    }),
     route('PUT', `${CUSTOMER_PREFIX}/put-pool`, (ctx) => {
       const identity = caller(state, ctx, 'crm:customer:update');
       desk.putIntoPool(identity, customers().get(idOf(ctx.query('id'), 'id')));

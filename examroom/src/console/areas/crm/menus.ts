@@ -8,6 +8,7 @@ export const CRM_MENUS: ConsoleMenu[] = [
     page(20010, CRM, '线索管理', 'clue', 'crm/clue/index', 'CrmClue', 'ep:pointer', 'crm:clue:query'),
     hiddenPage(20011, CRM, '线索详情', 'clue/detail/:id', 'crm/clue/detail/index', 'CrmClueDetail', 'crm:clue:query'),
     page(20020, CRM, '客户管理', 'customer', 'crm/customer/index', 'CrmCustomer', 'ep:user', 'crm:customer:query'),
+    hiddenPage(20022, CRM, '客户详情', 'customer/detail/:id', 'crm/customer/detail/index', 'CrmCustomerDetail', 'crm:customer:query'),
     page(20021, CRM, '公海客户', 'customer/pool', 'crm/customer/pool/index', 'CrmCustomerPool', 'ep:ship', 'crm:customer:query'),
     page(20023, CRM, '客户公海配置', 'customer/pool-config', 'crm/customer/poolConfig/index', 'CrmCustomerPoolConfig', 'ep:setting', 'crm:customer-pool-config:query'),
     page(20024, CRM, '客户限制配置', 'customer/limit-config', 'crm/customer/limitConfig/index', 'CrmCustomerLimitConfig', 'ep:lock', 'crm:customer-limit-config:query'),
