@@ -6,7 +6,7 @@ import assert from 'node:assert/strict'
 import { readFile } from 'node:fs/promises'
 import { before, describe, test } from 'node:test'
 
-import { adminToken, consoleCall, openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite } from './consoleSession.mjs'
+import { adminToken, consoleCall, consoleTabs, PAGE_WAIT_MS, useConsoleSuite } from './consoleSession.mjs'
 import {
   action,
   chooseOption,
@@ -107,6 +107,7 @@ function selected(rows) {
  */
 export function kitSuite(rows, { kitChecks = false } = {}) {
   const suite = useConsoleSuite()
+  const openTab = consoleTabs(suite)
 
   let tagCount = 0
   /** A tag that no other record of this run carries. */
@@ -132,7 +133,7 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
   /** Opens the row's page (as `account`, default the administrator) with its first page loaded. */
   async function openList(row, options = {}) {
     const mark = logMark(suite.room)
-    const opened = await openConsoleRoute(suite, row.route, options)
+    const opened = await openTab(row.route, options)
     await nextRequest(suite.room, 'GET', pathOf(row, 'page'), mark)
     await waitForList(opened.page, opened.lines)
     return opened
@@ -178,7 +179,7 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
 
       if (kitLevel) test('a failed page call ends the loading state and a new search loads the rows', async () => {
         failNext(suite.room, 'GET', pathOf(row, 'page'), { code: 500 })
-        const { context, page, lines } = await openConsoleRoute(suite, row.route)
+        const { close, page, lines } = await openTab(row.route)
         try {
           await toast(page, '服务器错误,请联系管理员!')
           await waitForLoaded(page, lines)
@@ -186,12 +187,12 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
           await fence(row, page)
           await tableRows(page).first().waitFor({ timeout: PAGE_WAIT_MS })
         } finally {
-          await context.close()
+          await close()
         }
       })
 
       if (kitLevel && row.paged !== false) test('searching on page 3 asks for page 1', async () => {
-        const { context, page, lines } = await openList(row)
+        const { close, page, lines } = await openList(row)
         try {
           let mark = logMark(suite.room)
           await pager(page).locator('.el-pager li', { hasText: /^3$/ }).click()
@@ -204,12 +205,12 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
           assert.equal(searched.query.get('pageNo'), '1')
           assert.equal(searched.query.get('pageSize'), String(row.pageSize))
         } finally {
-          await context.close()
+          await close()
         }
       })
 
       test('reset clears every filter and reloads page 1', async () => {
-        const { context, page, lines } = await openList(row)
+        const { close, page, lines } = await openList(row)
         try {
           for (const [field, text] of Object.entries(row.textFilters)) await filterInput(page, field).fill(text)
           for (const [field, { label }] of Object.entries(row.dictFilters)) await pickFilterOption(page, field, label)
@@ -235,13 +236,13 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
           for (const [key, value] of Object.entries(fixed)) assert.equal(reset.query.get(key), value)
           for (const field of Object.keys(row.textFilters)) assert.equal(await filterInput(page, field).inputValue(), '')
         } finally {
-          await context.close()
+          await close()
         }
       })
 
       if (row.findFilter && row.deletable !== false) test('delete asks first; cancel sends nothing, confirm deletes by id and reloads', async () => {
         const record = await createSample(row)
-        const { context, page, lines } = await openList(row)
+        const { close, page, lines } = await openList(row)
         try {
           await showOnly(row, page, lines, record)
           const { text } = row.findFilter(record)
@@ -265,13 +266,13 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
           await nextRequest(suite.room, 'GET', pathOf(row, 'page'), deleted.seq)
           await rowWith(page, text).waitFor({ state: 'detached', timeout: PAGE_WAIT_MS })
         } finally {
-          await context.close()
+          await close()
         }
       })
 
       if (row.exportPath) {
         test('export asks first, spins while it runs and saves the file by the list name', async () => {
-          const { context, page } = await openList(row)
+          const { close, page } = await openList(row)
           try {
             let release
             const held = new Promise((resolve) => (release = resolve))
@@ -293,12 +294,12 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
             assert.equal(bytes.subarray(0, 2).toString('latin1'), 'PK')
             await page.locator(`.crud-list [data-action="export"]:not(.is-loading)`).waitFor({ timeout: PAGE_WAIT_MS })
           } finally {
-            await context.close()
+            await close()
           }
         })
 
         if (kitLevel) test('an export answered with an error shows its message and saves nothing', async () => {
-          const { context, page } = await openList(row)
+          const { close, page } = await openList(row)
           try {
             const downloads = []
             page.on('download', (download) => downloads.push(download))
@@ -310,14 +311,14 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
             await fence(row, page)
             assert.deepEqual(downloads, [])
           } finally {
-            await context.close()
+            await close()
           }
         })
       }
 
       if (kitLevel && row.form) test('edit loads the record from the server, not from the table row', async () => {
         const record = await createSample(row)
-        const { context, page, lines } = await openList(row)
+        const { close, page, lines } = await openList(row)
         try {
           await showOnly(row, page, lines, record)
           const field = row.form.editField
@@ -337,12 +338,12 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
             { timeout: PAGE_WAIT_MS },
           )
         } finally {
-          await context.close()
+          await close()
         }
       })
 
       if (row.form && !row.form.editOnly) test('the form checks its rules, saves, reports, closes and reloads; a refused save keeps it open', async () => {
-        const { context, page, lines } = await openList(row)
+        const { close, page, lines } = await openList(row)
         try {
           await action(page, 'create').click()
           const dialog = formDialog(page)
@@ -404,12 +405,12 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
           await formDialog(page).waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
           await nextRequest(suite.room, 'GET', pathOf(row, 'page'), updated.seq)
         } finally {
-          await context.close()
+          await close()
         }
       })
 
       if (kitLevel && row.paged !== false) test('the pager hides at no rows and a larger page size past the end returns to page 1', async () => {
-        const { context, page, lines } = await openList(row)
+        const { close, page, lines } = await openList(row)
         try {
           await pager(page).waitFor({ timeout: PAGE_WAIT_MS })
           let mark = logMark(suite.room)
@@ -437,12 +438,12 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
             assert.equal(await tableRows(page).count(), 0)
           }
         } finally {
-          await context.close()
+          await close()
         }
       })
 
       if (row.limitedAccount) test('a user without the rights sees no create, export, edit or delete buttons', async () => {
-        const { context, page } = await openList(row, { account: row.limitedAccount })
+        const { close, page } = await openList(row, { account: row.limitedAccount })
         try {
           await tableRows(page).first().waitFor({ timeout: PAGE_WAIT_MS })
           assert.equal(await action(page, 'search').count(), 1)
@@ -450,7 +451,7 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
             assert.equal(await action(page, name).count(), 0, `${name} is shown`)
           }
         } finally {
-          await context.close()
+          await close()
         }
       })
 
@@ -458,7 +459,7 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
         test('the status switch calls the server only on a toggle, asks first and reverts on cancel', async () => {
           const record = await createSample(row)
           const before = logMark(suite.room)
-          const { context, page, lines } = await openList(row)
+          const { close, page, lines } = await openList(row)
           try {
             await showOnly(row, page, lines, record)
             await fence(row, page)
@@ -480,7 +481,7 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
             assert.equal(changed.body.id, record.id)
             await nextRequest(suite.room, 'GET', pathOf(row, 'page'), changed.seq)
           } finally {
-            await context.close()
+            await close()
           }
         })
       }
@@ -493,7 +494,7 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
         test('batch delete sends nothing without a selection, then one call with the ids joined by commas', async () => {
           const first = await createSample(row)
           const second = await createSample(row)
-          const { context, page, lines } = await openList(row)
+          const { close, page, lines } = await openList(row)
           try {
             await showOnly(row, page, lines, row.samplesFilter)
             const before = logMark(suite.room)
@@ -516,7 +517,7 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
             assert.deepEqual(deleted.query.get('ids').split(',').sort(), [String(first.id), String(second.id)].sort())
             await toast(page, '删除成功')
           } finally {
-            await context.close()
+            await close()
           }
         })
       }
