@@ -3,6 +3,41 @@
 
 export const CRM_KIT_ROWS = [
   {
+    name: 'CrmCustomer',
+    route: '/crm/customer',
+    prefix: '/crm/customer',
+    pageSize: 10,
+    exportPath: 'export-excel',
+    exportFile: '客户.xls',
+    textFilters: { name: '科技', mobile: '138123' },
+    dictFilters: { level: { label: 'A（重点客户）', value: '1' } },
+    dateRangeFilters: [],
+    // The tabs choose the scene; a reset stays on it.
+    fixedQuery: { sceneType: '1' },
+    sample: (tag) => ({ name: `套件客户${tag}`, mobile: `1370013${String(tag).slice(-4)}`, ownerUserId: 1 }),
+    findFilter: (record) => ({ field: 'name', text: record.name }),
+    noMatch: { field: 'name', text: '没有这个客户' },
+    form: {
+      requiredMessages: ['客户名称不能为空'],
+      fill: (tag) => ({ name: `新客户${tag}`, telephone: '0571-86005678' }),
+      editField: 'name',
+    },
+  },
+  {
+    name: 'CrmCustomerPool',
+    route: '/crm/customer/pool',
+    prefix: '/crm/customer',
+    pageSize: 10,
+    exportPath: 'export-excel',
+    exportFile: '客户公海.xls',
+    textFilters: { name: '教育', mobile: '138123' },
+    dictFilters: { source: { label: '搜索引擎', value: '2' } },
+    dateRangeFilters: [],
+    // Always the pool and never a scene, after a reset too.
+    fixedQuery: { pool: 'true' },
+    deletable: false,
+  },
+  {
     name: 'CrmClue',
     route: '/crm/clue',
     prefix: '/crm/clue',
