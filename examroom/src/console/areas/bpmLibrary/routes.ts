@@ -1,20 +1,13 @@
 import type { RequestContext, Route } from '../../../http/types.js';
-import { ok, refuse } from '../../../server/envelope.js';
-import { API_PREFIX, type ServerState } from '../../../server/state.js';
+import { refuse } from '../../../server/envelope.js';
+import type { ServerState } from '../../../server/state.js';
 import { CONSOLE_CODES } from '../../codes.js';
-import { identify, requirePermission } from '../../identity.js';
 import { idsOf, type ConsoleTable } from '../../table.js';
 import type { Row } from '../../types.js';
+import { consoleRoute } from '../../endpoints.js';
 
 function route(state: ServerState, method: string, path: string, right: string, handler: (ctx: RequestContext) => unknown): Route {
-  return {
-    method,
-    path: `${API_PREFIX}/bpm${path}`,
-    handler: async (ctx) => {
-      requirePermission(identify(state, ctx), right);
-      return ok(await handler(ctx));
-    },
-  };
+  return consoleRoute(state, method, `/bpm${path}`, right, handler);
 }
 
 /** Gives the listed records the sort values 0, 1, 2, … in the order of `ids`; all must exist. */

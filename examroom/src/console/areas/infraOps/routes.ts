@@ -1,8 +1,8 @@
 import type { RequestContext, Route } from '../../../http/types.js';
-import { ok, refuse } from '../../../server/envelope.js';
-import { API_PREFIX, type ServerState } from '../../../server/state.js';
+import { refuse } from '../../../server/envelope.js';
+import type { ServerState } from '../../../server/state.js';
 import { CONSOLE_CODES } from '../../codes.js';
-import { identify, requirePermission, type Identity } from '../../identity.js';
+import type { Identity } from '../../identity.js';
 import { idOf } from '../../table.js';
 import { parseTime } from '../../times.js';
 import { ERROR_LOG_PREFIX } from './apiLogs.js';
@@ -11,23 +11,14 @@ import { ERROR_PROCESS_STATUS, JOB_LOG_STATUS, JOB_STATUS } from './dicts.js';
 import { JOB_LOG_PREFIX, JOB_PREFIX } from './jobs.js';
 import { monitorPageRoutes } from './monitorPages.js';
 import { monitorInfo } from './redisMonitor.js';
-
-type Json = Record<string, unknown>;
+import { consoleRoute, type Json } from '../../endpoints.js';
 
 /** How many next run times a job's detail shows. */
 const NEXT_TIMES = 5;
 
 /** A guarded handler below /admin-api: the user needs `right`. */
 function route(state: ServerState, method: string, path: string, right: string, handler: (ctx: RequestContext, identity: Identity) => unknown): Route {
-  return {
-    method,
-    path: `${API_PREFIX}${path}`,
-    handler: async (ctx) => {
-      const identity = identify(state, ctx);
-      requirePermission(identity, right);
-      return ok(await handler(ctx, identity));
-    },
-  };
+  return consoleRoute(state, method, path, right, handler);
 }
 
 function refuseBadCron(input: Json): void {

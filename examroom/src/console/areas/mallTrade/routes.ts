@@ -1,16 +1,16 @@
 import type { RequestContext, Route } from '../../../http/types.js';
-import { ok, refuse } from '../../../server/envelope.js';
-import { API_PREFIX, type ServerState } from '../../../server/state.js';
+import { refuse } from '../../../server/envelope.js';
+import type { ServerState } from '../../../server/state.js';
 import { CONSOLE_CODES } from '../../codes.js';
-import { identify, requirePermission, type Identity } from '../../identity.js';
+import type { Identity } from '../../identity.js';
 import { idOf, type ConsoleTable } from '../../table.js';
 import { formatTime, parseTime } from '../../times.js';
 import type { Row } from '../../types.js';
 import { areaNameOf } from '../crm/people.js';
 import { AFTER_SALE_STATUS, DELIVERY_TYPE, ITEM_AFTER_SALE, ORDER_STATUS, USER_TYPE } from './samples.js';
 import { AFTER_SALE_PREFIX, ORDER_PREFIX } from './tables.js';
+import { consoleRoute, jsonBody as body, type Json } from '../../endpoints.js';
 
-type Json = Record<string, unknown>;
 type Item = Json & { id: number; afterSaleStatus: number };
 type Log = { id: number; userType: number; content: string; createTime: number };
 
@@ -19,21 +19,7 @@ const EXPRESS_PREFIX = '/trade/delivery/express';
 const MEMBER_PREFIX = '/member/user';
 
 function route(state: ServerState, method: string, path: string, right: string, handler: (ctx: RequestContext, identity: Identity) => unknown): Route {
-  return {
-    method,
-    path: `${API_PREFIX}${path}`,
-    handler: (ctx) => {
-      const identity = identify(state, ctx);
-      requirePermission(identity, right);
-      return ok(handler(ctx, identity));
-    },
-  };
-}
-
-function body(ctx: RequestContext): Json {
-  const value = ctx.json<unknown>();
-  if (!value || typeof value !== 'object' || Array.isArray(value)) refuse(CONSOLE_CODES.invalid, '请求体应为 JSON 对象');
-  return value as Json;
+  return consoleRoute(state, method, path, right, handler);
 }
 
 function integer(value: unknown, label: string): number {

@@ -1,12 +1,10 @@
 import type { RequestContext, Route } from '../../../http/types.js';
-import { ok, refuse } from '../../../server/envelope.js';
-import { API_PREFIX, type ServerState } from '../../../server/state.js';
+import { refuse } from '../../../server/envelope.js';
+import type { ServerState } from '../../../server/state.js';
 import { CONSOLE_CODES } from '../../codes.js';
-import { identify, requirePermission } from '../../identity.js';
 import { idOf, type ConsoleTable } from '../../table.js';
 import type { Row } from '../../types.js';
-
-type Json = Record<string, unknown>;
+import { consoleRoute, jsonBody as body, type Json } from '../../endpoints.js';
 
 /** Point records written by a console change carry this business type (管理员修改). */
 const POINT_BIZ_ADMIN = 2;
@@ -15,21 +13,7 @@ const POINT_BIZ_ADMIN = 2;
 const settings = new WeakMap<ServerState, Json>();
 
 function route(state: ServerState, method: string, path: string, right: string | undefined, handler: (ctx: RequestContext) => unknown): Route {
-  return {
-    method,
-    path: `${API_PREFIX}${path}`,
-    handler: async (ctx) => {
-      const identity = identify(state, ctx);
-      if (right) requirePermission(identity, right);
-      return ok(await handler(ctx));
-    },
-  };
-}
-
-function body(ctx: RequestContext): Json {
-  const value = ctx.json<unknown>();
-  if (!value || typeof value !== 'object' || Array.isArray(value)) refuse(CONSOLE_CODES.invalid, '请求体应为 JSON 对象');
-  return value as Json;
+  return consoleRoute(state, method, path, right, handler);
 }
 
 /** A whole number as the server's integer field takes it; fractions and texts are refused. */

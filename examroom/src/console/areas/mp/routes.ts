@@ -4,12 +4,12 @@ import { parseMultipart } from '../../../server/multipart.js';
 import { API_PREFIX, type ServerState } from '../../../server/state.js';
 import { hasPermission } from '../../accounts.js';
 import { CONSOLE_CODES } from '../../codes.js';
-import { identify, requirePermission } from '../../identity.js';
 import { idOf, type ConsoleTable } from '../../table.js';
 import { parseTime } from '../../times.js';
 import { campusPng, codePng, sampleMp4, silentAmr } from './media.js';
 import { MEDIA_PATH } from './samples.js';
 import { mpStore, type Material, type NewsItem } from './store.js';
+import { consoleRoute } from '../../endpoints.js';
 
 const MP = `${API_PREFIX}/mp`;
 const DAY = 86_400_000;
@@ -54,15 +54,7 @@ function paged<T>(ctx: RequestContext, rows: T[]): { list: T[]; total: number } 
 
 /** A guarded handler: the user needs `right` (no right: any signed-in user). */
 function route(state: ServerState, method: string, path: string | RegExp, right: string | undefined, handler: (ctx: RequestContext) => unknown): Route {
-  return {
-    method,
-    path: typeof path === 'string' ? `${MP}${path}` : path,
-    handler: async (ctx) => {
-      const identity = identify(state, ctx);
-      if (right) requirePermission(identity, right);
-      return ok(await handler(ctx));
-    },
-  };
+  return consoleRoute(state, method, typeof path === 'string' ? `/mp${path}` : path, right, handler);
 }
 
 function days(ctx: RequestContext): number[] {

@@ -1,13 +1,11 @@
 import { HttpError, type RequestContext, type Route } from '../../../http/types.js';
-import { ok, refuse } from '../../../server/envelope.js';
-import { API_PREFIX, type ServerState } from '../../../server/state.js';
+import { refuse } from '../../../server/envelope.js';
+import type { ServerState } from '../../../server/state.js';
 import { CONSOLE_CODES } from '../../codes.js';
-import { identify, requirePermission } from '../../identity.js';
 import { idOf, type ConsoleTable } from '../../table.js';
 import type { Row } from '../../types.js';
 import { DEMO_PRODUCTS } from './samples.js';
-
-type Json = Record<string, unknown>;
+import { consoleRoute, jsonBody as body, type Json } from '../../endpoints.js';
 
 const ORDER_WAITING = 0;
 const ORDER_PAID = 10;
@@ -35,21 +33,7 @@ function table(state: ServerState, prefix: string): ConsoleTable {
 }
 
 function route(state: ServerState, method: string, path: string, right: string | undefined, handler: (ctx: RequestContext) => unknown): Route {
-  return {
-    method,
-    path: `${API_PREFIX}/pay${path}`,
-    handler: async (ctx) => {
-      const identity = identify(state, ctx);
-      if (right) requirePermission(identity, right);
-      return ok(await handler(ctx));
-    },
-  };
-}
-
-function body(ctx: RequestContext): Json {
-  const value = ctx.json<unknown>();
-  if (!value || typeof value !== 'object' || Array.isArray(value)) refuse(CONSOLE_CODES.invalid, '请求体应为 JSON 对象');
-  return value as Json;
+  return consoleRoute(state, method, `/pay${path}`, right, handler);
 }
 
 /** The channel's configuration must arrive as JSON text of an object, as the server stores it. */
