@@ -37,6 +37,20 @@ export const CRM_KIT_ROWS = [
     fixedQuery: { pool: 'true' },
     deletable: false,
   },
+  // The limit tabs: each lists its own kind, after a reset too.
+  ...[
+    { name: 'CrmCustomerLimitConfig', type: '1' },
+    { name: 'CrmCustomerLockLimitConfig', type: '2' },
+  ].map(({ name, type }) => ({
+    name,
+    route: `/crm/customer/limit-config?type=${type}`,
+    prefix: '/crm/customer-limit-config',
+    pageSize: 10,
+    textFilters: {},
+    dictFilters: {},
+    dateRangeFilters: [],
+    fixedQuery: { type },
+  })),
   {
     name: 'CrmClue',
     route: '/crm/clue',

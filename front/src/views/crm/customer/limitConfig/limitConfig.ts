@@ -30,7 +30,6 @@ export function limitConfigList(type: LimitConfType): CrudListDescriptor<Custome
     permission: 'crm:customer-limit-config',
     fixedQuery: { type },
     filters: [],
-    searchButtons: false,
     columns: [
       { field: 'id', label: '编号', width: 80 },
       { field: 'users', label: '规则适用人群', minWidth: 180, formatter: (row) => joinedNames(row.users) },
