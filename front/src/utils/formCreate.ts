@@ -3,7 +3,8 @@
 //
 // Stored forms are data: rules are read with plain JSON parsing, so a function text in a rule
 // (an event handler, a validator, an options parser) stays a text. form-create itself would compile
-// such texts while it renders, so a preview leaves them out altogether.
+// such texts while it renders, so a preview leaves them out altogether, and the designer gets them
+// behind a mark that keeps them texts and is taken off again when the form is saved.
 import type { Ref } from 'vue'
 import { isRef } from 'vue'
 
@@ -48,12 +49,12 @@ function parseObject(text: string, what: string): Record<string, unknown> {
 
 /** The designer's form options as JSON text (`conf`). */
 export function serializeFormOption(designer: Pick<FormDesigner, 'getOption'>): string {
-  return JSON.stringify(designer.getOption())
+  return JSON.stringify(withoutInertMarks(designer.getOption()))
 }
 
 /** The designer's rules, each as its own JSON text, in the form's order (`fields`). */
 export function serializeFormRules(designer: Pick<FormDesigner, 'getJson'>): string[] {
-  const rules: unknown = JSON.parse(designer.getJson())
+  const rules: unknown = withoutInertMarks(JSON.parse(designer.getJson()))
   if (!Array.isArray(rules)) throw new Error('表单设计器的规则应为列表')
   return rules.map((rule) => JSON.stringify(rule))
 }
@@ -63,10 +64,10 @@ export function parseFormRules(fields: readonly string[] | null | undefined): Fo
   return (fields ?? []).map((text, index) => parseObject(text, `表单第 ${index + 1} 项`))
 }
 
-/** Puts a stored form into the designer. */
+/** Puts a stored form into the designer, its function texts behind the inert mark. */
 export function loadDesignerForm(designer: Pick<FormDesigner, 'setOption' | 'setRule'>, conf: string, fields: readonly string[]): void {
-  designer.setOption(parseObject(conf, '表单配置'))
-  designer.setRule(parseFormRules(fields))
+  designer.setOption(withInertMarks(parseObject(conf, '表单配置')))
+  designer.setRule(parseFormRules(fields).map((rule) => withInertMarks(rule)))
 }
 
 // The texts form-create would compile into functions (see its JSON helpers).
@@ -87,6 +88,29 @@ export function withoutFunctionTexts<T>(value: T): T {
     copy[key] = withoutFunctionTexts(item)
   }
   return copy as T
+}
+
+/** Put before a stored function text handed to the designer: form-create sees a plain text. */
+export const INERT_MARK = '[[KESTROVA-STORED-TEXT]]'
+
+/** Every text of `value`, at any depth, through `change`. */
+function mapTexts<T>(value: T, change: (text: string) => string): T {
+  if (typeof value === 'string') return change(value) as T
+  if (Array.isArray(value)) return value.map((item) => mapTexts(item as unknown, change)) as T
+  if (!isRecord(value)) return value
+  const copy: Record<string, unknown> = {}
+  for (const [key, item] of Object.entries(value)) copy[key] = mapTexts(item, change)
+  return copy as T
+}
+
+/** A copy with every function text behind the inert mark. */
+export function withInertMarks<T>(value: T): T {
+  return mapTexts(value, (text) => (isFunctionText(text) ? `${INERT_MARK}${text}` : text))
+}
+
+/** A copy with the inert marks taken off, the stored texts as they were. */
+export function withoutInertMarks<T>(value: T): T {
+  return mapTexts(value, (text) => (text.startsWith(INERT_MARK) ? text.slice(INERT_MARK.length) : text))
 }
 
 /**

@@ -5,6 +5,8 @@ import type { FormField, FormPreview, FormRule } from '../formCreate'
 import {
   collectFormFields,
   formFieldsOf,
+  INERT_MARK,
+  isFunctionText,
   loadDesignerForm,
   loadFormPreview,
   parseFormRules,
@@ -84,7 +86,20 @@ describe('designer text', () => {
     expect(fields).toEqual(rules.map((r) => JSON.stringify(r)))
     const loaded: { option?: object; rules?: FormRule[] } = {}
     loadDesignerForm({ setOption: (o) => (loaded.option = o), setRule: (r) => (loaded.rules = r) }, conf, fields)
-    expect(loaded).toEqual({ option, rules })
+    expect(loaded).toEqual({ option, rules: [{ ...rules[0], on: { change: `${INERT_MARK}${ON_CHANGE}` } }, rules[1]] })
+  })
+
+  it('the designer gets stored function texts as inert texts, and saving gives them back unchanged', () => {
+    const rule = { type: 'input', field: 'a', title: 'A', on: { change: ON_CHANGE }, validate: [{ validator: VALIDATOR }], options: ['function(){}', '选项'] }
+    const conf = JSON.stringify({ submitBtn: false, onSubmit: '$FN:submit' })
+    const held: { option?: object; rules?: FormRule[] } = {}
+    loadDesignerForm({ setOption: (o) => (held.option = o), setRule: (r) => (held.rules = r) }, conf, [JSON.stringify(rule)])
+    const texts = JSON.stringify([held.option, held.rules]).match(/"[^"]*"/g)?.map((text) => JSON.parse(text) as string) ?? []
+    expect(texts.filter(isFunctionText)).toEqual([])
+    expect(held.rules?.[0]?.on).toEqual({ change: `${INERT_MARK}${ON_CHANGE}` })
+    // What the designer hands back is stored as it came.
+    expect(serializeFormRules({ getJson: () => JSON.stringify(held.rules) })).toEqual([JSON.stringify(rule)])
+    expect(serializeFormOption({ getOption: () => held.option ?? {} })).toEqual(conf)
   })
 
   it('a preview leaves every function text out and keeps the rest', () => {
