@@ -274,7 +274,10 @@ function streamTo(res: ServerResponse, stream: NonNullable<Reply['stream']>): vo
     },
     destroy: () => {
       ended = true;
-      res.destroy();
+      // Closed mid-body (no last chunk): the client sees the reply cut off, after every byte
+      // written so far. A reset instead could make the client's side discard bytes it had not read.
+      if (res.socket) res.socket.end();
+      else res.destroy();
     },
     onClose: (listener) => res.once('close', () => listener(!ended)),
   };

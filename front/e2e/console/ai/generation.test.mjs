@@ -68,8 +68,10 @@ describe('writing', () => {
       await page.locator('[data-action="generate"]').click()
       await nextRequest(suite.room, 'POST', WRITE, mark)
       await page.locator('[data-action="copy"]').waitFor({ timeout: PAGE_WAIT_MS })
+      // What arrived before the cut stays (the browser may drop the cut-off reply's last, unread
+      // bytes, so the last pieces sent may be missing), and nothing after it.
       const kept = await result(page).inputValue()
-      assert.ok(kept.startsWith('# 网络布线\n\n网络布线') && !kept.includes('要点'), kept)
+      assert.ok(kept.startsWith('# 网络布线') && !kept.includes('要点'), kept)
       // A fence: a later request reaches the room after any retry would have.
       await page.reload()
       await page.locator('[data-action="generate"]').waitFor({ timeout: PAGE_WAIT_MS })
