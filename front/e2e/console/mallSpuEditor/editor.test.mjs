@@ -1,4 +1,4 @@
-// The product editor against the exam room: a new multi-specification product built in the SKU
+// The product editor against the exam room: a new multi-variant product built in the SKU
 // table and saved in whole fen, the tab checks that stop a save, a loaded product made pick-up
 // only, and the read-only view.
 
@@ -92,7 +92,7 @@ function skuTable(page) {
   return pane(page, 'sku').locator('[data-field="skus"] .el-table')
 }
 
-test('a new multi-specification product: an empty name and stock 0 are refused on their tabs; saved in whole fen with the SKU names', async () => {
+test('a new multi-variant product: an empty name and stock 0 are refused on their tabs; saved in whole fen with the SKU names', async () => {
   const { page } = await openEditor('/mall/product/spu/add')
   const mark = logMark(suite.room)
 
@@ -182,7 +182,7 @@ async function sampleProduct(predicate) {
 
 const saleable = (product) => product.skus.every((sku) => sku.stock >= 1 && sku.price >= 1 && sku.marketPrice >= 1)
 
-test('a loaded multi-specification product shows yuan numbers and its properties; made pick-up only it saves without a freight template, prices unchanged', async () => {
+test('a loaded multi-variant product shows yuan numbers and its properties; made pick-up only it saves without a freight template, prices unchanged', async () => {
   const product = await sampleProduct((spu) => spu.specType && spu.deliveryTypes.includes(1) && saleable(spu))
   const { page } = await openEditor(`/mall/product/spu/edit/${product.id}`, product.id)
   await openTab(page, 'sku')

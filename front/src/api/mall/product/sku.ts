@@ -13,7 +13,7 @@ export interface SkuProperty {
 export interface Sku {
   id?: number
   name?: string
-  /** Empty or absent for a single-specification product. */
+  /** Empty or absent for a single-variant product. */
   properties?: SkuProperty[]
   price?: number | string
   marketPrice?: number | string

@@ -32,7 +32,7 @@ export interface SpuForm {
   [extra: string]: unknown
 }
 
-/** A new product: one blank row, single specification, default commission, numbers 0. */
+/** A new product: one blank row, a single variant, default commission, numbers 0. */
 export function newSpu(): SpuForm {
   return {
     name: '',
