@@ -17,12 +17,6 @@ after(() => room.stop());
 const stockOf = async (productId: number, warehouseId: number) =>
   ((await admin.data<{ count: number } | null>('GET', `/erp/stock/get?productId=${productId}&warehouseId=${warehouseId}`))?.count ?? 0);
 
-async function refused(method: string, path: string, body?: unknown): Promise<string> {
-  const { envelope } = await admin.call(method, path, body);
-  assert.notEqual(envelope.code, 0, `${method} ${path} was accepted`);
-  return envelope.msg;
-}
-
 test('an approved stock-in raises the stock, its withdrawal takes it back; approved documents are neither edited nor deleted', async () => {
   const before = await stockOf(3, 3);
   const id = await admin.data<number>('POST', '/erp/stock-in/create', { inTime: Date.now(), items: [{ productId: 3, warehouseId: 3, count: 2.5, productPrice: 10, totalPrice: 25 }] });
@@ -33,8 +27,8 @@ test('an approved stock-in raises the stock, its withdrawal takes it back; appro
 
   await admin.data('PUT', `/erp/stock-in/update-status?id=${id}&status=20`);
   assert.equal(await stockOf(3, 3), before + 2.5);
-  assert.match(await refused('PUT', '/erp/stock-in/update', { ...doc, remark: '改' }), /已审核/);
-  assert.match(await refused('DELETE', `/erp/stock-in/delete?ids=${id}`), /已审核/);
+  assert.match(await admin.refused('PUT', '/erp/stock-in/update', { ...doc, remark: '改' }), /已审核/);
+  assert.match(await admin.refused('DELETE', `/erp/stock-in/delete?ids=${id}`), /已审核/);
   const records = await admin.data<{ list: Array<{ bizNo: string; count: number; totalCount: number }> }>('GET', `/erp/stock-record/page?pageNo=1&pageSize=10&bizNo=${doc.no}`);
   assert.deepEqual(records.list.map((r) => [r.count, r.totalCount]), [[2.5, before + 2.5]]);
 
@@ -46,7 +40,7 @@ test('an approved stock-in raises the stock, its withdrawal takes it back; appro
 test('an other-out beyond the stock is refused and changes nothing', async () => {
   const before = await stockOf(2, 1);
   const id = await admin.data<number>('POST', '/erp/stock-out/create', { outTime: Date.now(), items: [{ productId: 2, warehouseId: 1, count: before + 1 }] });
-  assert.match(await refused('PUT', `/erp/stock-out/update-status?id=${id}&status=20`), /库存不足/);
+  assert.match(await admin.refused('PUT', `/erp/stock-out/update-status?id=${id}&status=20`), /库存不足/);
   assert.equal(await stockOf(2, 1), before);
   assert.equal((await admin.data<Doc>('GET', `/erp/stock-out/get?id=${id}`)).status, 10);
 });
@@ -55,7 +49,7 @@ test('deleting with ids removes every listed document at once', async () => {
   const make = () => admin.data<number>('POST', '/erp/stock-move/create', { moveTime: Date.now(), items: [{ productId: 1, fromWarehouseId: 1, toWarehouseId: 2, count: 1 }] });
   const ids = [await make(), await make()];
   await admin.data('DELETE', `/erp/stock-move/delete?ids=${ids.join(',')}`);
-  for (const id of ids) assert.match(await refused('GET', `/erp/stock-move/get?id=${id}`), /不存在/);
+  for (const id of ids) assert.match(await admin.refused('GET', `/erp/stock-move/get?id=${id}`), /不存在/);
 });
 
 test('a purchase-in approved against an order counts its rows received; the order leaves the list of orders to receive once complete', async () => {
@@ -76,7 +70,7 @@ test('a purchase-in approved against an order counts its rows received; the orde
   assert.equal(received.inCount, 1.1);
   assert.equal(received.items[0]!.inCount, 1.1);
   assert.ok(!(await receivable()).includes(orderId));
-  assert.match(await refused('PUT', `/erp/purchase-order/update-status?id=${orderId}&status=10`), /不能反审批/);
+  assert.match(await admin.refused('PUT', `/erp/purchase-order/update-status?id=${orderId}&status=10`), /不能反审批/);
 
   // A payment settles it; the purchase-in then leaves the list of documents to pay.
   const payable = async () => (await admin.data<{ list: Doc[] }>('GET', '/erp/purchase-in/page?pageNo=1&pageSize=100&paymentEnable=true&supplierId=2')).list.map((d) => d.id);
@@ -93,7 +87,7 @@ test('a purchase-in approved against an order counts its rows received; the orde
   const other = await admin.data<number>('POST', '/erp/finance-payment/create', {
     paymentTime: Date.now(), supplierId: 1, items: [{ bizId: inId, bizType: 11, bizNo: 'x', totalPrice: 20.35, paymentPrice: 1 }],
   });
-  assert.match(await refused('PUT', `/erp/finance-payment/update-status?id=${other}&status=20`), /不属于该供应商/);
+  assert.match(await admin.refused('PUT', `/erp/finance-payment/update-status?id=${other}&status=20`), /不属于该供应商/);
 });
 
 test('one default warehouse at a time, and a category cannot move below itself', async () => {
@@ -103,5 +97,5 @@ test('one default warehouse at a time, and a category cannot move below itself',
   await admin.data('PUT', '/erp/warehouse/update-default-status?id=1&defaultStatus=true');
 
   const category = await admin.data<Record<string, unknown>>('GET', '/erp/product-category/get?id=1');
-  assert.match(await refused('PUT', '/erp/product-category/update', { ...category, parentId: 2 }), /子分类/);
+  assert.match(await admin.refused('PUT', '/erp/product-category/update', { ...category, parentId: 2 }), /子分类/);
 });

@@ -15,12 +15,6 @@ before(async () => {
 });
 after(() => room.stop());
 
-async function refused(method: string, path: string, body?: unknown): Promise<string> {
-  const { envelope } = await admin.call(method, path, body);
-  assert.notEqual(envelope.code, 0, `${method} ${path} was accepted`);
-  return envelope.msg;
-}
-
 test('freight templates keep whole fen in their charge and free rows; a fraction is refused', async () => {
   const template = {
     name: '测试模板', chargeMode: 2, sort: 0,
@@ -30,7 +24,7 @@ test('freight templates keep whole fen in their charge and free rows; a fraction
   const id = await admin.data<number>('POST', '/trade/delivery/express-template/create', template);
   assert.deepEqual((await admin.data<typeof template>('GET', `/trade/delivery/express-template/get?id=${id}`)).charges, template.charges);
   const fraction = { ...template, id, charges: [{ ...template.charges[0], startPrice: 28.999999999999996 }] };
-  assert.match(await refused('PUT', '/trade/delivery/express-template/update', fraction), /整数/);
+  assert.match(await admin.refused('PUT', '/trade/delivery/express-template/update', fraction), /整数/);
 });
 
 test('a store lists its bound staff; binding replaces them, an empty list unbinds everyone', async () => {
@@ -41,7 +35,7 @@ test('a store lists its bound staff; binding replaces them, an empty list unbind
   assert.deepEqual((await admin.data<Store>('GET', '/trade/delivery/pick-up-store/get?id=1')).verifyUserIds, [5]);
   await admin.data('POST', '/trade/delivery/pick-up-store/bind', { id: 1, verifyUserIds: [] });
   assert.deepEqual((await admin.data<Store>('GET', '/trade/delivery/pick-up-store/get?id=1')).verifyUsers, []);
-  assert.match(await refused('POST', '/trade/delivery/pick-up-store/bind', { id: 1, verifyUserIds: [99999] }), /不存在/);
+  assert.match(await admin.refused('POST', '/trade/delivery/pick-up-store/bind', { id: 1, verifyUserIds: [99999] }), /不存在/);
 });
 
 test('the staff picker finds only users of the given role', async () => {
@@ -61,9 +55,9 @@ test('brokerage users: create with a member id, bind rules, clear and qualificat
   assert.equal(await admin.data('GET', '/trade/brokerage-user/get?id=115'), null, 'a member who is no brokerage user is nothing');
   assert.equal(await admin.data('POST', '/trade/brokerage-user/create', { userId: 115, bindUserId: 101 }), 115);
   assert.equal((await admin.data<Promoter>('GET', '/trade/brokerage-user/get?id=115')).bindUserId, 101);
-  assert.match(await refused('POST', '/trade/brokerage-user/create', { userId: 115 }), /已是分销用户/);
-  assert.match(await refused('PUT', '/trade/brokerage-user/update-bind-user', { id: 101, bindUserId: 101 }), /不能绑定自己/);
-  assert.match(await refused('PUT', '/trade/brokerage-user/update-bind-user', { id: 101, bindUserId: 105 }), /下级/);
+  assert.match(await admin.refused('POST', '/trade/brokerage-user/create', { userId: 115 }), /已是分销用户/);
+  assert.match(await admin.refused('PUT', '/trade/brokerage-user/update-bind-user', { id: 101, bindUserId: 101 }), /不能绑定自己/);
+  assert.match(await admin.refused('PUT', '/trade/brokerage-user/update-bind-user', { id: 101, bindUserId: 105 }), /下级/);
   await admin.data('PUT', '/trade/brokerage-user/clear-bind-user', { id: 115 });
   assert.equal((await admin.data<Promoter>('GET', '/trade/brokerage-user/get?id=115')).bindUserId, null);
   await admin.data('PUT', '/trade/brokerage-user/update-brokerage-enable', { id: 115, enabled: false });
@@ -76,8 +70,8 @@ test('withdrawals are audited once: approve or reject with a reason', async () =
   const [a, b] = auditing;
   await admin.data('PUT', `/trade/brokerage-withdraw/approve?id=${a!.id}`);
   assert.equal((await admin.data<Withdraw>('GET', `/trade/brokerage-withdraw/get?id=${a!.id}`)).status, 10);
-  assert.match(await refused('PUT', `/trade/brokerage-withdraw/approve?id=${a!.id}`), /审核中/);
-  assert.match(await refused('PUT', '/trade/brokerage-withdraw/reject', { id: b!.id, auditReason: ' ' }), /驳回原因不能为空/);
+  assert.match(await admin.refused('PUT', `/trade/brokerage-withdraw/approve?id=${a!.id}`), /审核中/);
+  assert.match(await admin.refused('PUT', '/trade/brokerage-withdraw/reject', { id: b!.id, auditReason: ' ' }), /驳回原因不能为空/);
   await admin.data('PUT', '/trade/brokerage-withdraw/reject', { id: b!.id, auditReason: '信息不全' });
   assert.deepEqual(await admin.data<Withdraw>('GET', `/trade/brokerage-withdraw/get?id=${b!.id}`).then((w) => [w.status, w.auditReason]), [20, '信息不全']);
 });
@@ -85,7 +79,7 @@ test('withdrawals are audited once: approve or reject with a reason', async () =
 test('trade settings: whole fen kept, fractions refused, the map key always the server\'s', async () => {
   const loaded = await admin.data<Record<string, unknown>>('GET', '/trade/config/get');
   assert.equal(loaded.brokerageEnabled, true);
-  assert.match(await refused('PUT', '/trade/config/save', { ...loaded, deliveryExpressFreePrice: 28.999999999999996 }), /整数/);
+  assert.match(await admin.refused('PUT', '/trade/config/save', { ...loaded, deliveryExpressFreePrice: 28.999999999999996 }), /整数/);
   await admin.data('PUT', '/trade/config/save', { ...loaded, deliveryExpressFreePrice: 29, tencentLbsKey: 'other' });
   const saved = await admin.data<Record<string, unknown>>('GET', '/trade/config/get');
   assert.deepEqual([saved.deliveryExpressFreePrice, saved.tencentLbsKey], [29, loaded.tencentLbsKey]);

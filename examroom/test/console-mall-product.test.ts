@@ -15,12 +15,6 @@ before(async () => {
 });
 after(() => room.stop());
 
-async function refused(method: string, path: string, body?: unknown): Promise<string> {
-  const { envelope } = await admin.call(method, path, body);
-  assert.notEqual(envelope.code, 0, `${method} ${path} was accepted`);
-  return envelope.msg;
-}
-
 const page = async (query: string) => (await admin.data<{ list: Spu[]; total: number }>('GET', `/product/spu/page?pageNo=1&pageSize=100&${query}`)).list;
 const counts = () => admin.data<Record<string, number>>('GET', '/product/spu/get-count');
 const detail = (id: number) => admin.data<Spu>('GET', `/product/spu/get-detail?id=${id}`);
@@ -57,7 +51,7 @@ test('a top-level category lists the products of its children', async () => {
 });
 
 test('a saved product keeps whole fen, names its SKUs and sums them; fractions of a fen are refused', async () => {
-  assert.match(await refused('POST', '/product/spu/create', await laptop(12.5)), /整数/);
+  assert.match(await admin.refused('POST', '/product/spu/create', await laptop(12.5)), /整数/);
   const id = await admin.data<number>('POST', '/product/spu/create', await laptop(500000));
   const saved = await detail(id);
   assert.deepEqual(saved.skus.map((s) => [s.name, s.price]), [['机房教师机', 500000], ['机房教师机', 600000]]);
@@ -72,13 +66,13 @@ test('a saved product keeps whole fen, names its SKUs and sums them; fractions o
 
 test('express delivery needs a freight template; a pick-up-only product does not', async () => {
   const body = { ...(await laptop(500000)), deliveryTypes: [1] };
-  assert.match(await refused('POST', '/product/spu/create', body), /运费模板/);
+  assert.match(await admin.refused('POST', '/product/spu/create', body), /运费模板/);
 });
 
 test('status changes move a product between tabs; only a recycled product can be deleted', async () => {
   const onSale = (await page('tabType=0'))[0]!;
   const before = await counts();
-  assert.match(await refused('DELETE', `/product/spu/delete?id=${onSale.id}`), /回收站/);
+  assert.match(await admin.refused('DELETE', `/product/spu/delete?id=${onSale.id}`), /回收站/);
   await admin.data('PUT', '/product/spu/update-status', { id: onSale.id, status: -1 });
   const after = await counts();
   assert.deepEqual([after['0'], after['4']], [before['0']! - 1, before['4']! + 1]);
@@ -96,18 +90,18 @@ test('the pickers read products by id, in the order asked, and unknown ids are l
 test('comments: a virtual comment needs a SKU of its product; visibility and reply are saved', async () => {
   const spu = await detail(1);
   const comment = { spuId: 1, skuId: spu.skus[0]!.id, userAvatar: 'a.png', userNickname: '体验官', content: '好用', descriptionScores: 5, benefitScores: 5, picUrls: [] };
-  assert.match(await refused('POST', '/product/comment/create', { ...comment, skuId: 999 }), /不属于/);
+  assert.match(await admin.refused('POST', '/product/comment/create', { ...comment, skuId: 999 }), /不属于/);
   const id = await admin.data<number>('POST', '/product/comment/create', comment);
   await admin.data('PUT', '/product/comment/update-visible', { id, visible: false });
   await admin.data('PUT', '/product/comment/reply', { id, replyContent: '谢谢' });
   const saved = await admin.data<Record<string, unknown>>('GET', `/product/comment/get?id=${id}`);
   assert.deepEqual([saved.visible, saved.replyStatus, saved.replyContent, saved.spuName], [false, true, '谢谢', spu.name]);
-  assert.match(await refused('PUT', '/product/comment/reply', { id, replyContent: '  ' }), /不能为空/);
+  assert.match(await admin.refused('PUT', '/product/comment/reply', { id, replyContent: '  ' }), /不能为空/);
 });
 
 test('a property with values cannot be deleted; a new one without values can', async () => {
-  assert.match(await refused('DELETE', '/product/property/delete?id=1'), /存在属性值/);
+  assert.match(await admin.refused('DELETE', '/product/property/delete?id=1'), /存在属性值/);
   const id = await admin.data<number>('POST', '/product/property/create', { name: '尺寸', remark: '' });
   await admin.data('DELETE', `/product/property/delete?id=${id}`);
-  assert.match(await refused('GET', `/product/property/get?id=${id}`), /不存在/);
+  assert.match(await admin.refused('GET', `/product/property/get?id=${id}`), /不存在/);
 });

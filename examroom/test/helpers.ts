@@ -61,6 +61,13 @@ export class ServerClient {
     return envelope.data;
   }
 
+  /** The refusal message of a call that must be refused (any code but 0). */
+  async refused(method: string, pathAndQuery: string, body?: unknown): Promise<string> {
+    const { envelope } = await this.call(method, pathAndQuery, body);
+    if (envelope.code === 0) throw new Error(`${method} ${pathAndQuery} was accepted`);
+    return envelope.msg;
+  }
+
   async login(username = '2024001', password = '123456'): Promise<number> {
     const data = await this.data<{ userId: number; accessToken: string; refreshToken: string }>('POST', '/system/auth/login', {
       tenantName: '星河职业学校', username, password, captchaVerification: '', userType: '2', nickname: '', rememberMe: false,
