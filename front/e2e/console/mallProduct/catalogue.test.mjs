@@ -14,6 +14,7 @@ import {
   formField,
   logMark,
   nextRequest,
+  openListPage,
   requestsTo,
   rowAction,
   rowWith,
@@ -108,11 +109,8 @@ test('product list: the category page opens it with the category in every page c
 })
 
 test('comments: cancelling the hide question leaves the switch on; a virtual comment picks its product and SKU; a reply is sent', async () => {
-  const mark = logMark(suite.room)
-  const { context, page, lines } = await openConsoleRoute(suite, '/mall/product/comment')
+  const { context, page } = await openListPage(suite, '/mall/product/comment', '/product/comment/page')
   try {
-    await nextRequest(suite.room, 'GET', '/product/comment/page', mark)
-    await waitForList(page, lines)
     const shown = page.locator('[data-visible-switch="11"]')
     assert.equal(await isOn(shown), true)
     let before = logMark(suite.room)
