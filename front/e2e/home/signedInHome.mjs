@@ -1,7 +1,7 @@
 // The home-page browser tests' window: signed in as a student, with storage the way the login
 // page leaves it after a sign-in, on the suite of ../support/examRoomSuite.mjs.
 
-import { consoleOf, contextWithStorage } from '../support/browser.mjs'
+import { consoleOf, contextWithStorage, cutOffLocalServices } from '../support/browser.mjs'
 import {
   addShimOptions,
   PAGE_WAIT_MS,
@@ -19,7 +19,6 @@ export { hostCalls, PAGE_WAIT_MS, storageOf } from '../support/examRoomSuite.mjs
  * by the pages the tests end on) are cut off so that no other run's doubles hear from us.
  */
 export const ROOM_PORTS = { server: 0, agent: 0, judge: 0 }
-const LOCAL_SERVICES = /^http:\/\/(127\.0\.0\.1|localhost):4808[12]\//
 
 /**
  * A page of the `home` window, signed in, at `address`, in the browser of `suite` (see
@@ -36,7 +35,7 @@ export async function openSignedIn({ browser, front, room }, address, { shimScri
   })
   await addShimOptions(context, { settings: room.hostSettings })
   if (shimScript) await context.addInitScript(shimScript)
-  await context.route(LOCAL_SERVICES, (route) => route.abort('connectionrefused'))
+  await cutOffLocalServices(browser, context)
   const page = await context.newPage()
   const lines = consoleOf(page)
   if (beforeGoto) await beforeGoto(page)

@@ -32,9 +32,14 @@ export async function launchBrowser({ cutLocalServices = false } = {}) {
   return browser
 }
 
-/** Whether `browser` was launched with the local services cut off. */
-export function cutsLocalServices(browser) {
-  return cutOff.has(browser)
+/**
+ * Cuts the local agent and judge off for the pages of `context`: nothing to do when its browser
+ * was launched so, else a request route (which turns the context's HTTP cache off).
+ */
+export async function cutOffLocalServices(browser, context) {
+  if (cutOff.has(browser)) return
+  const hosts = new Set(LOCAL_SERVICES)
+  await context.route((url) => url.protocol === 'http:' && hosts.has(url.host), (route) => route.abort('connectionrefused'))
 }
 
 const NEVER = 253402300799000

@@ -7,7 +7,7 @@
 //   const { page } = await openConsoleRoute(suite, '/system/post', { account: CONSOLE_LIMITED })
 //   const rows = await consoleCall(suite.room, 'GET', '/system/post/page', { query: { pageNo: 1 } })
 
-import { consoleOf, contextWithStorage, cutsLocalServices, wrapped } from '../../support/browser.mjs'
+import { consoleOf, contextWithStorage, cutOffLocalServices, wrapped } from '../../support/browser.mjs'
 import { addShimOptions, PAGE_WAIT_MS, useExamRoomSuite, waitWithConsole } from '../../support/examRoomSuite.mjs'
 
 export { PAGE_WAIT_MS, waitWithConsole }
@@ -28,7 +28,6 @@ export const CONSOLE_LIMITED = { username: 'viewer', password: 'viewer123', nick
  * launch, else by a route, which turns the context's HTTP cache off).
  */
 export const CONSOLE_ROOM_PORTS = { server: 0, agent: 0, judge: 0 }
-const LOCAL_SERVICES = /^http:\/\/(127\.0\.0\.1|localhost):4808[12]\//
 
 /** Registers the suite's before/after hooks (see useExamRoomSuite) with the console's room. */
 export function useConsoleSuite(roomOptions = {}) {
@@ -96,7 +95,7 @@ export async function consoleContext({ browser, room }, { account = CONSOLE_ADMI
   const tokens = await signInConsole(room, account)
   const context = await contextWithStorage(browser, consoleStorage(room, tokens, account))
   await addShimOptions(context, { settings: room.hostSettings })
-  if (!cutsLocalServices(browser)) await context.route(LOCAL_SERVICES, (route) => route.abort('connectionrefused'))
+  await cutOffLocalServices(browser, context)
   return { context, tokens }
 }
 
