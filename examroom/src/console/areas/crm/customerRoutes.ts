@@ -10,6 +10,7 @@ import { LIMIT_CONFIG_PREFIX, LIMIT_TYPE, POOL_CONFIG_PREFIX } from './customers
 import { areaNameOf, personOf, withPeople } from './people.js';
 import { bodyOf, caller, CrmBook, pageOf, route } from './routes.js';
 import { BIZ_TYPE, LEVEL, PERMISSION_PREFIX } from './team.js';
+import { contactStatusOf, followedUp, todoRows } from './todo.js';
 
 const DAY = 86_400_000;
 const inPool = (row: Row) => row.ownerUserId === null || row.ownerUserId === undefined || Number(row.ownerUserId) === 0;
@@ -84,6 +85,13 @@ class CustomerDesk {
     }
   }
 
+  /** Whether the reminder of the pool rules applies: the customer goes to the pool within the reminder days. */
+  soonInPool(row: Row, now: number): boolean {
+    const rules = this.poolRules();
+    const days = poolDayOf(row, rules, now);
+    return rules?.notifyEnabled === true && days !== null && days <= Number(rules.notifyDays);
+  }
+
   putIntoPool(identity: Identity, customer: Row): void {
     if (inPool(customer)) refuse(CONSOLE_CODES.invalid, `客户【${String(customer.name)}】已经在公海`);
     this.requireLevel(identity, customer, [LEVEL.owner], '放入公海');
@@ -101,6 +109,21 @@ function booleanOf(name: string, value: unknown): boolean {
   return refuse(CONSOLE_CODES.invalid, `${name} 应为 true 或 false`);
 }
 
+/** The signed-in user's to-do counts of customers. */
+function countRoutes(state: ServerState, desk: CustomerDesk): Route[] {
+  const mine = (userId: number) => desk.customers().all().filter((row) => !inPool(row) && Number(row.ownerUserId) === userId);
+  const count = (path: string, keep: (row: Row, now: number) => boolean) => route('GET', `${CUSTOMER_PREFIX}/${path}`, (ctx) => {
+    const identity = caller(state, ctx, 'crm:customer:query');
+    const now = Date.now();
+    return ok(mine(identity.userId).filter((row) => keep(row, now)).length);
+  });
+  return [
+    count('today-contact-count', (row, now) => contactStatusOf(row, now) === 1),
+    count('follow-count', (row) => !followedUp(row)),
+    count('put-pool-remind-count', (row, now) => desk.soonInPool(row, now)),
+  ];
+}
+
 function customerRoutes(state: ServerState, book: CrmBook, desk: CustomerDesk): Route[] {
   const customers = () => desk.customers();
   return [
@@ -111,8 +134,16 @@ function customerRoutes(state: ServerState, book: CrmBook, desk: CustomerDesk): 
       const rows = customers().filtered(ctx).filter((row) => inPool(row) === pool);
       const now = Date.now();
       const listed = pool ? rows : book.scene(rows, BIZ_TYPE.customer, identity.userId, ctx.query('sceneType'));
-      return ok(pageOf(ctx, listed, (row) => desk.decorate(row, now)));
+      return ok(pageOf(ctx, todoRows(ctx, listed, now), (row) => desk.decorate(row, now)));
     }),
+    // Owned customers the pool rules will soon take (within the reminder days), by scene.
+    route('GET', `${CUSTOMER_PREFIX}/put-pool-remind-page`, (ctx) => {
+      const identity = caller(state, ctx, 'crm:customer:query');
+      const now = Date.now();
+      const rows = book.scene(customers().filtered(ctx).filter((row) => !inPool(row)), BIZ_TYPE.customer, identity.userId, ctx.query('sceneType'));
+      return ok(pageOf(ctx, rows.filter((row) => desk.soonInPool(row, now)), (row) => desk.decorate(row, now)));
+    }),
+    ...countRoutes(state, desk),
     route('GET', `${CUSTOMER_PREFIX}/get`, (ctx) => {
       caller(state, ctx, 'crm:customer:query');
       return ok(desk.decorate(customers().get(idOf(ctx.query('id'), 'id'))));

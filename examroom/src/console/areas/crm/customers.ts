@@ -69,7 +69,7 @@ export const CRM_CUSTOMER_TABLE: TableDescriptor = {
       id: i + 1, name, source, industryId, level, mobile, ownerUserId, lockStatus, dealStatus, clueId: null,
       creator: ownerUserId ?? OWNERS.admin, telephone: i % 2 === 0 ? `0571-8713${String(1000 + i)}` : '',
       email: `service${i + 1}@example.com`, wechat: '', qq: '', areaId: AREAS[i % AREAS.length], detailAddress: `${(i % 12) + 1} 号`,
-      remark: i % 4 === 0 ? '关注大数据与云计算方向的实训课程' : '', contactNextTime: now + ((i % 6) + 1) * DAY,
+      remark: i % 4 === 0 ? '关注大数据与云计算方向的实训课程' : '', contactNextTime: now + (i % 6) * DAY,
       contactLastTime: i % 3 === 0 ? now - ((i % 9) + 1) * DAY : null,
       contactLastContent: i % 3 === 0 ? '上门介绍了实训基地建设方案，对方在走采购流程' : '',
     }));

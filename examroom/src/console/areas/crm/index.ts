@@ -5,14 +5,17 @@ import { CRM_CUSTOMER_TABLE, CRM_LIMIT_CONFIG_TABLE, CRM_POOL_CONFIG_TABLE } fro
 import { CRM_DICTS } from './dicts.js';
 import { CRM_MENUS } from './menus.js';
 import { CRM_CATEGORY_TABLE, CRM_PRODUCT_TABLE } from './products.js';
+import { CRM_BUSINESS_STATUS_TABLE, CRM_BUSINESS_TABLE, CRM_CONTACT_BUSINESS_TABLE, CRM_CONTACT_TABLE, CRM_FOLLOW_UP_TABLE } from './pipeline.js';
+import { crmPipelineRoutes } from './pipelineRoutes.js';
 import { crmRoutes } from './routes.js';
 import { CRM_OPERATE_LOG_TABLE, CRM_PERMISSION_TABLE } from './team.js';
 
-/** CRM: clues, customers and their teams, the product catalogue. */
+/** CRM: clues, customers and their teams, contacts, opportunities, follow-ups, the product catalogue. */
 export const CRM_AREA: ConsoleArea = {
   name: 'crm',
   menus: CRM_MENUS,
-  tables: [CRM_CATEGORY_TABLE, CRM_PRODUCT_TABLE, CRM_CLUE_TABLE, CRM_CUSTOMER_TABLE, CRM_PERMISSION_TABLE, CRM_OPERATE_LOG_TABLE, CRM_POOL_CONFIG_TABLE, CRM_LIMIT_CONFIG_TABLE].map((t) => () => t),
-  routes: (state) => [...crmRoutes(state), ...crmCustomerRoutes(state)],
+  tables: [CRM_CATEGORY_TABLE, CRM_PRODUCT_TABLE, CRM_CLUE_TABLE, CRM_CUSTOMER_TABLE, CRM_PERMISSION_TABLE, CRM_OPERATE_LOG_TABLE, CRM_POOL_CONFIG_TABLE, CRM_LIMIT_CONFIG_TABLE,
+    CRM_CONTACT_TABLE, CRM_BUSINESS_TABLE, CRM_BUSINESS_STATUS_TABLE, CRM_CONTACT_BUSINESS_TABLE, CRM_FOLLOW_UP_TABLE].map((t) => () => t),
+  routes: (state) => [...crmRoutes(state), ...crmCustomerRoutes(state), ...crmPipelineRoutes(state)],
   dicts: CRM_DICTS,
 };

@@ -12,6 +12,13 @@ export const CRM_MENUS: ConsoleMenu[] = [
     page(20021, CRM, '公海客户', 'customer/pool', 'crm/customer/pool/index', 'CrmCustomerPool', 'ep:ship', 'crm:customer:query'),
     page(20023, CRM, '客户公海配置', 'customer/pool-config', 'crm/customer/poolConfig/index', 'CrmCustomerPoolConfig', 'ep:setting', 'crm:customer-pool-config:query'),
     page(20024, CRM, '客户限制配置', 'customer/limit-config', 'crm/customer/limitConfig/index', 'CrmCustomerLimitConfig', 'ep:lock', 'crm:customer-limit-config:query'),
+    page(20030, CRM, '联系人', 'contact', 'crm/contact/index', 'CrmContact', 'ep:avatar', 'crm:contact:query'),
+    hiddenPage(20031, CRM, '联系人详情', 'contact/detail/:id', 'crm/contact/detail/index', 'CrmContactDetail', 'crm:contact:query'),
+    page(20040, CRM, '商机管理', 'business', 'crm/business/index', 'CrmBusiness', 'ep:money', 'crm:business:query'),
+    hiddenPage(20041, CRM, '商机详情', 'business/detail/:id', 'crm/business/detail/index', 'CrmBusinessDetail', 'crm:business:query'),
+    page(20042, CRM, '商机状态', 'business/status', 'crm/business/status/index', 'CrmBusinessStatus', 'ep:list', 'crm:business-status:query'),
+    // Kept alive: the counts and lists refresh whenever the page is shown again.
+    { ...page(20050, CRM, '待办事项', 'backlog', 'crm/backlog/index', 'CrmBacklog', 'ep:bell', 'crm:customer:query'), keepAlive: true },
     // Kept alive: the list reloads when shown again after a product was edited on its detail page.
     { ...page(20070, CRM, '产品管理', 'product', 'crm/product/index', 'CrmProduct', 'ep:goods', 'crm:product:query'), keepAlive: true },
     hiddenPage(20071, CRM, '产品详情', 'product/detail/:id', 'crm/product/detail/index', 'CrmProductDetail', 'crm:product:query'),

@@ -10,6 +10,7 @@ import { CLUE_PREFIX, CUSTOMER_PREFIX } from './clues.js';
 import { areaNameOf, personOf, withPeople } from './people.js';
 import { CATEGORY_PREFIX, PRODUCT_PREFIX } from './products.js';
 import { BIZ_TYPE, LEVEL, OPERATE_LOG_PREFIX, PERMISSION_PREFIX } from './team.js';
+import { followedUp, todoRows } from './todo.js';
 
 export const route = (method: string, path: string, handler: Route['handler']): Route => ({ method, path: `${API_PREFIX}${path}`, handler });
 
@@ -186,7 +187,12 @@ function clueRoutes(state: ServerState, book: CrmBook): Route[] {
   return [
     route('GET', `${CLUE_PREFIX}/page`, (ctx) => {
       const identity = caller(state, ctx, 'crm:clue:query');
-      return ok(pageOf(ctx, book.scene(clues().filtered(ctx), BIZ_TYPE.clue, identity.userId, ctx.query('sceneType')), decorate));
+      return ok(pageOf(ctx, todoRows(ctx, book.scene(clues().filtered(ctx), BIZ_TYPE.clue, identity.userId, ctx.query('sceneType')), Date.now()), decorate));
+    }),
+    // The signed-in user's clues still to convert that were never followed up.
+    route('GET', `${CLUE_PREFIX}/follow-count`, (ctx) => {
+      const identity = caller(state, ctx, 'crm:clue:query');
+      return ok(clues().all().filter((c) => Number(c.ownerUserId) === identity.userId && c.transformStatus !== true && !followedUp(c)).length);
     }),
     route('GET', `${CLUE_PREFIX}/get`, (ctx) => {
       caller(state, ctx, 'crm:clue:query');

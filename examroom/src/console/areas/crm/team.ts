@@ -2,6 +2,7 @@ import type { Row, TableDescriptor } from '../../types.js';
 import { CRM_CLUE_TABLE } from './clues.js';
 import { sampleCustomerTeams } from './customers.js';
 import { OWNERS } from './people.js';
+import { CRM_BUSINESS_TABLE, CRM_CONTACT_TABLE } from './pipeline.js';
 import { CRM_PRODUCT_TABLE } from './products.js';
 
 // Every CRM record's team: its owner and further members with read or write rights.
@@ -19,6 +20,10 @@ function sampleTeams(): Array<Omit<Row, 'id'>> {
   return [
     ...owners(BIZ_TYPE.clue, CRM_CLUE_TABLE),
     ...owners(BIZ_TYPE.product, CRM_PRODUCT_TABLE),
+    ...owners(BIZ_TYPE.contact, CRM_CONTACT_TABLE),
+    ...owners(BIZ_TYPE.business, CRM_BUSINESS_TABLE),
+    // The teacher reads one of the administrator's opportunities.
+    { bizType: BIZ_TYPE.business, bizId: 4, userId: OWNERS.teacher, level: LEVEL.read },
     ...sampleCustomerTeams(LEVEL.owner, LEVEL.read, LEVEL.write),
     { bizType: BIZ_TYPE.clue, bizId: 12, userId: OWNERS.teacher, level: LEVEL.write },
     { bizType: BIZ_TYPE.clue, bizId: 13, userId: OWNERS.teacher, level: LEVEL.read },
