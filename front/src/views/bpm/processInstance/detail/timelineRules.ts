@@ -1,5 +1,6 @@
 // How the approval timeline draws an activity node: its colours, icons, time and offers. Kept apart
 // from the component so the start page, the detail page and the approval popover read one set of rules.
+import type { ActivityNode, ActivityNodeTask, UserBrief } from '@/api/bpm/processInstance'
 import { CandidateStrategy, NodeType } from '@/components/SimpleProcessDesignerV2'
 
 /** Status of a task or an activity node on the approval path. */
@@ -16,36 +17,8 @@ export const TaskStatusEnum = {
   APPROVING: 7,
 } as const
 
-export interface TimelineUser {
-  id: number
-  nickname: string
-  avatar?: string | null
-  deptName?: string | null
-}
-
-export interface ActivityTask {
-  id: string
-  status: number
-  reason?: string | null
-  signPicUrl?: string | null
-  assigneeUser?: TimelineUser | null
-  ownerUser?: TimelineUser | null
-}
-
-/** A node of the approval path as the server reports it. */
-export interface ActivityNode {
-  id: string
-  name: string
-  nodeType: number
-  status: number
-  startTime?: number | string | null
-  endTime?: number | string | null
-  candidateStrategy?: number | null
-  candidateUsers?: TimelineUser[] | null
-  tasks?: ActivityTask[] | null
-  /** The child instance of a child-process node. */
-  processInstanceId?: string | null
-}
+/** A node of the approval path, a task on it and a user as the server reports them. */
+export type { ActivityNode, ActivityNodeTask as ActivityTask, UserBrief as TimelineUser } from '@/api/bpm/processInstance'
 
 const NOT_STARTED_COLOR = '#909398'
 const NOT_STARTED_ICON = 'ep:clock'
@@ -131,7 +104,6 @@ export function offersUserChoice(node: Pick<ActivityNode, 'tasks' | 'candidateUs
     (node.tasks ?? []).length === 0 &&
     (node.candidateUsers ?? []).length === 0 &&
     node.candidateStrategy !== undefined &&
-    node.candidateStrategy !== null &&
     USER_CHOICE_STRATEGIES.includes(node.candidateStrategy)
   )
 }
@@ -149,7 +121,7 @@ export function taskHasBadge(status: number): boolean {
 }
 
 /** The user a task's chip names: its assignee, else its owner. */
-export function taskUser(task: Pick<ActivityTask, 'assigneeUser' | 'ownerUser'>): TimelineUser | undefined {
+export function taskUser(task: Pick<ActivityNodeTask, 'assigneeUser' | 'ownerUser'>): UserBrief | undefined {
   return task.assigneeUser ?? task.ownerUser ?? undefined
 }
 

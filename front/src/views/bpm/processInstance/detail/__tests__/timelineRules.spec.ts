@@ -86,7 +86,7 @@ describe('"添加用户" on a node', () => {
     ['starter chooses, a candidate known', { candidateStrategy: CandidateStrategy.START_USER_SELECT, candidateUsers: [someone] }, false],
     ['approver chooses, a task exists', { candidateStrategy: CandidateStrategy.APPROVE_USER_SELECT, tasks: [task] }, false],
     ['named users', { candidateStrategy: CandidateStrategy.USER, tasks: [], candidateUsers: [] }, false],
-    ['no strategy', { candidateStrategy: null }, false],
+    ['no strategy', {}, false],
   ])('%s', (_, node, offered) => {
     expect(offersUserChoice(node)).toBe(offered)
   })
@@ -97,7 +97,7 @@ describe('task texts', () => {
   const owner = { id: 5, nickname: '赵敏' }
   it.each<[string, Parameters<typeof taskUser>[0], string | undefined]>([
     ['the assignee first', { assigneeUser: assignee, ownerUser: owner }, '陈老师'],
-    ['the owner without an assignee', { assigneeUser: null, ownerUser: owner }, '赵敏'],
+    ['the owner without an assignee', { ownerUser: owner }, '赵敏'],
     ['nobody', {}, undefined],
   ])('%s', (_, task, nickname) => {
     expect(taskUser(task)?.nickname).toBe(nickname)
