@@ -21,7 +21,8 @@
 //                           {select: label}, {radio: label} (the option to pick), {editor: text}
 //                           (typed into the rich-text editor), {date: 'YYYY-MM-DD'}, {entries: [...]}
 //                           (typed into a select that takes typed entries), {picture: name} (a
-//                           small picture uploaded under that name); a `sent` beside
+//                           small picture uploaded under that name), {text, sent} (a text typed
+//                           whose value is sent converted: yuan typed, fen sent); a `sent` beside
 //                           them is the value the save must carry), editField (a text field the
 //                           edit test changes), duplicate {field, text, message}: a value the server
 //                           refuses as taken, with its message (leave out when nothing is unique)
@@ -30,7 +31,8 @@
 //                           may open it); leave out when no such account exists
 //   rowMenu                 row actions (e.g. ['delete']) offered in the row's " 更多" drop-down
 //                           (data-action "more") instead of as links
-//   statusSwitch            {field}: rows have a status switch (update-status)
+//   statusSwitch            {field}: rows have a status switch (update-status); {field, reload: false}:
+//                           the row takes the new status without reloading the list
 //   batchDelete             rows can be selected and deleted together (delete-list); with it,
 //                           samplesFilter: a record whose find filter lists every sample record
 //   paths                   endpoints that are not <prefix>/<name>: {page: the list's path,
@@ -40,6 +42,7 @@
 //                           resolves with the record and its `id`
 //   fixedQuery              fields every page call carries (field → text); reset keeps them
 //   deletable               false when the page has no delete link
+//   deleteConfirm(record)   the delete question when the page names the record in it
 //   paged                   false for a list without a pager (a tree, a whole list): the pager
 //                           checks are left out
 //   seedCount               samples made before the row's tests (enough rows for three pages);

@@ -41,11 +41,13 @@ export const PICTURE = Buffer.from(
 /**
  * Fills the form dialog's field `field` with a `form.fill` entry: a text is typed; {select: label}
  * and {radio: label} pick that option, {editor: text} types into the rich-text editor,
+ * {text, sent} types a text whose value is sent converted (yuan typed, fen sent),
  * {date: "YYYY-MM-DD"} enters the day into the date picker, {entries: [...]} types each entry into
  * a select that takes typed entries, and {picture: name} uploads a small picture under that name.
  */
 async function fillField(page, field, value) {
   if (typeof value === 'string') return typeInto(page, field, value)
+  if ('text' in value) return typeInto(page, field, value.text)
   const item = formField(page, field)
   if ('select' in value) return chooseOption(page, item.locator('.el-select').first(), value.select)
   if ('radio' in value) return item.locator('.el-radio, .el-radio-button', { hasText: value.radio }).first().click()
@@ -250,7 +252,7 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
           await clickRowAction(row, page, rowWith(page, text), 'delete')
           const box = await confirmBox(page)
           assert.equal(box.title, '系统提示')
-          assert.equal(box.text, '是否删除所选中数据？')
+          assert.equal(box.text, row.deleteConfirm ? row.deleteConfirm(record) : '是否删除所选中数据？')
           await box.press('取消')
           await fence(row, page)
           const deletePath = row.paths?.delete ? row.paths.delete(record.id) : `${row.prefix}/delete`
@@ -479,7 +481,14 @@ export function kitSuite(rows, { kitChecks = false } = {}) {
             await (await confirmBox(page)).press('确定')
             const changed = await nextRequest(suite.room, 'PUT', `${row.prefix}/update-status`, mark)
             assert.equal(changed.body.id, record.id)
-            await nextRequest(suite.room, 'GET', pathOf(row, 'page'), changed.seq)
+            if (row.statusSwitch.reload === false) {
+              // The row takes the new status in place: the success toast, the switch moved, no page call.
+              await toast(page, `${wasOn ? '停用' : '启用'}成功`)
+              assert.equal(await toggle.evaluate((element) => element.classList.contains('is-checked')), !wasOn)
+              assert.deepEqual(requestsTo(suite.room, 'GET', pathOf(row, 'page'), changed.seq), [])
+            } else {
+              await nextRequest(suite.room, 'GET', pathOf(row, 'page'), changed.seq)
+            }
           } finally {
             await close()
           }

@@ -102,6 +102,8 @@ export interface RowActions {
   deleteDisabled?: (row: never) => boolean
   /** Rows that may not be edited (a record the server keeps for itself): their edit link is disabled. */
   editDisabled?: (row: never) => boolean
+  /** Own question of the delete confirmation, naming the record by its id; common.delMessage when not given. */
+  deleteConfirm?: (id: Id) => string
 }
 
 export interface TreeVariant {

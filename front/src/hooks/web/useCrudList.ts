@@ -120,7 +120,7 @@ export function useCrudList<RowType extends object>(
   /** Confirm, delete, report, reload; cancel or failure ends quietly. */
   async function handleDelete(id: Id): Promise<void> {
     try {
-      await message.delConfirm()
+      await message.delConfirm(descriptor.actions?.deleteConfirm?.(id))
       await api.delete(id)
       message.success(t('common.delSuccess'))
       await getList()
