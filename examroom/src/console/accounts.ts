@@ -40,6 +40,10 @@ export const CONSOLE_ACCOUNTS: readonly ConsoleAccount[] = [
       'system:post:query', 'system:post:create', 'system:post:update', 'system:post:export', 'system:dept:query', 'system:user:query',
       'exam:task:query', 'system:sms-channel:create', 'system:sms-channel:update', 'system:sms-channel:delete',
       'exam:question:query', 'exam:question:create', 'exam:question:update', 'exam:question:delete',
+      // The workflow: models (managing only those naming the teacher), starting, handling tasks, copies, leave requests.
+      'bpm:category:query', 'bpm:form:query', 'bpm:model:query', 'bpm:model:update', 'bpm:model:deploy', 'bpm:process-definition:query',
+      'bpm:process-instance:query', 'bpm:process-instance:cancel', 'bpm:process-instance-cc:query', 'bpm:task:query', 'bpm:task:update',
+      'bpm:oa-leave:query', 'bpm:oa-leave:create',
     ],
   },
   {
@@ -53,7 +57,9 @@ export const CONSOLE_ACCOUNTS: readonly ConsoleAccount[] = [
       'ai:chat-conversation:query', 'ai:chat-message:query', 'ai:image:query', 'ai:music:query', 'ai:write:query', 'ai:mind-map:query',
       // The IoT lists, read-only.
       'iot:product-category:query', 'iot:product:query', 'iot:device:query', 'iot:device-group:query', 'iot:plugin-config:query',
-      'iot:data-bridge:query', 'iot:thing-model:query'],
+      'iot:data-bridge:query', 'iot:thing-model:query',
+      // Of the workflow only its own processes (the lists' crossed 详情/取消 rights show on this account).
+      'bpm:process-instance:query'],
   },
 ];
 
