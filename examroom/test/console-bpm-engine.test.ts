@@ -325,3 +325,37 @@ test('the leave example starts "oa_leave" through the exported function, by key,
   assert.deepEqual(nodes, ['发起人', '领导审批', '校长审批', '结束']);
   assert.throws(() => startProcess(state, { processDefinitionKey: 'oa_leave', startUserId: TEACHER, variables: { day: 1 } }), /请选择领导审批的候选人/);
 });
+
+test('repeated approvers pass automatically by the model\'s setting: never, once per instance, or on consecutive nodes', async () => {
+  const task = (id: string, userId: number) => ({ id, name: id, type: 11, candidateStrategy: 30, candidateParam: String(userId), approveMethod: 4 });
+  // A and B by the administrator, C by the teacher, D by the administrator again.
+  const tree = {
+    id: 'StartUserNode', name: '发起人', type: 10,
+    childNode: { ...task('A', ADMIN), childNode: { ...task('B', ADMIN), childNode: { ...task('C', TEACHER), childNode: { ...task('D', ADMIN), childNode: { id: 'EndEvent', name: '结束', type: 1 } } } } },
+  };
+  const form = (await admin.data<Page>('GET', '/bpm/form/page?pageNo=1&pageSize=10')).list[0]!.id;
+  const cases: Array<[number, string[], string[]]> = [
+    // [autoApprovalType, nodes holding tasks after A is approved, … after C is approved]
+    [0, ['A', 'B'], ['A', 'B', 'C', 'D']],
+    [1, ['A', 'C'], ['A', 'C']],
+    [2, ['A', 'C'], ['A', 'C', 'D']],
+  ];
+  for (const [type, afterA, afterC] of cases) {
+    const key = `dedupe_${type}`;
+    const id = await admin.data<number>('POST', '/bpm/model/create', {
+      key, name: `重复审批 ${type}`, category: 'oa', type: 20, formType: 10, formId: form, visible: true, description: '',
+      startUserIds: [], startDeptIds: [], managerUserIds: [ADMIN], allowCancelRunningProcess: true, autoApprovalType: type,
+      processIdRule: { enable: false, prefix: '', infix: '', postfix: '', length: 5 }, titleSetting: { enable: false, title: '' },
+      summarySetting: { enable: false, summary: [] }, simpleModel: tree, bpmnXml: null,
+    });
+    await admin.data('POST', `/bpm/model/deploy?id=${id}`);
+    const instance = await teacher.data<number>('POST', '/bpm/process-instance/create', { processDefinitionId: await definitionId(key), variables: {} });
+    const handled = async () => (await tasks(instance)).map((t) => t.name);
+    await admin.data('PUT', '/bpm/task/approve', { id: await todo(ADMIN, instance), reason: '同意' });
+    if (type === 0) await admin.data('PUT', '/bpm/task/approve', { id: await todo(ADMIN, instance), reason: '同意' });
+    assert.deepEqual((await handled()).slice(0, afterA.length), afterA, `type ${type} after A`);
+    await teacher.data('PUT', '/bpm/task/approve', { id: await todo(TEACHER, instance), reason: '同意' });
+    assert.deepEqual(await handled(), afterC, `type ${type} after C`);
+    assert.equal(await instanceStatus(instance), type === 1 ? 2 : RUNNING, `type ${type} status`);
+  }
+});

@@ -15,6 +15,8 @@ import { COPIES, INSTANCES, TASKS } from './tables.js';
 /** `ApproveMethodType`. */
 export const APPROVE_METHOD = { RANDOM_ONE: 1, BY_RATIO: 2, ANY: 3, SEQUENTIAL: 4 } as const;
 const REJECT_RETURN = 2;
+/** `autoApprovalType`. */
+const AUTO_APPROVAL = { ONCE: 1, CONSECUTIVE: 2 } as const;
 const EMPTY_HANDLER = { APPROVE: 1, REJECT: 2, ASSIGN_USER: 3, ASSIGN_ADMIN: 4 } as const;
 export const FIELD_WRITE = '2';
 
@@ -217,6 +219,10 @@ export class BpmEngine {
         return 'pass';
       }
     }
+    if (this.approvedBefore(instance, users, Number(definition.autoApprovalType ?? 0))) {
+      this.addActivation(instance, node, { endTime: now, status: TASK_STATUS.APPROVE, reason: '审批人重复，自动通过', repeatedBy: users });
+      return 'pass';
+    }
     const method = node.approveMethod ?? APPROVE_METHOD.SEQUENTIAL;
     const together = method === APPROVE_METHOD.ANY || method === APPROVE_METHOD.BY_RATIO;
     const first = together ? users : users.slice(0, 1);
@@ -225,6 +231,21 @@ export class BpmEngine {
     });
     for (const userId of first) this.createTask(instance, node, activation, userId);
     return 'wait';
+  }
+
+  /**
+   * Automatic approval of repeated approvers: 1 when every candidate approved an earlier node of
+   * the instance, 2 when they all approved the last node that had approvers (copies do not count).
+   */
+  private approvedBefore(instance: InstanceRow, users: number[], dedupe: number): boolean {
+    if (dedupe !== AUTO_APPROVAL.ONCE && dedupe !== AUTO_APPROVAL.CONSECUTIVE) return false;
+    const tasks = this.store.tasksOf(instance.id);
+    const approversOf = (activation: Activation): number[] => activation.repeatedBy
+      ?? tasks.filter((t) => t.activation === activation.seq && t.parentTaskId === null && t.status === TASK_STATUS.APPROVE).map((t) => t.assigneeUserId);
+    const passed = instance.trail.filter((a) => isTaskNode(a));
+    const scope = dedupe === AUTO_APPROVAL.ONCE ? passed : passed.slice(-1);
+    const approvers = new Set(scope.flatMap(approversOf));
+    return users.every((id) => approvers.has(id));
   }
 
   private createTask(instance: InstanceRow, node: FlowNode, activation: Activation, userId: number, more: Partial<TaskRow> = {}): TaskRow {

@@ -33,6 +33,8 @@ export interface DefinitionRow extends Row {
   managerUserIds: number[];
   visible: boolean;
   allowCancelRunningProcess: boolean;
+  /** 0 none, 1 an approver approves once per instance, 2 only consecutive nodes of the same approver pass. */
+  autoApprovalType?: number | null;
   titleSetting?: { enable: boolean; title: string } | null;
   summarySetting?: { enable: boolean; summary: string[] } | null;
 }
@@ -53,6 +55,8 @@ export interface Activation {
   copyUserIds?: number[];
   /** Sequential approval: the candidates still to come. */
   queue?: number[];
+  /** Passed automatically because these approvers had approved before. */
+  repeatedBy?: number[];
   /** All candidates the node had when entered (ratio approval). */
   candidates?: number[];
 }
