@@ -118,6 +118,12 @@ test('the previewed path follows a form value both ways; the starter\'s choices 
   assert.equal(await teacher.refused('POST', '/bpm/process-instance/create', {
     processDefinitionId: id, variables: { days: 1 }, startUserSelectAssignees: { [LEAVE_NODES.dept]: [424242] },
   }), '部门负责人审批的候选人不存在（编号 424242）');
+  const malformed: Array<[Json, RegExp]> = [
+    [{ variables: [1] }, /variables 应为对象/],
+    [{ variables: { days: 1 }, startUserSelectAssignees: { [LEAVE_NODES.dept]: '1' } }, /用户编号无效/],
+    [{ variables: { days: 1 }, startUserSelectAssignees: [[LEAVE_NODES.dept, [1]]] }, /应为节点编号到用户编号列表的对象/],
+  ];
+  for (const [body, message] of malformed) assert.match(await teacher.refused('POST', '/bpm/process-instance/create', { processDefinitionId: id, ...body }), message);
 });
 
 test('approval moves node by node: approver\'s choice, signature, copy node, transactor, approved', async () => {

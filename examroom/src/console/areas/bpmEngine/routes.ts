@@ -10,7 +10,7 @@ import type { Identity } from '../../identity.js';
 import { idOf } from '../../table.js';
 import { clean, deploy, updateState } from './definitions.js';
 import { BPM_RIGHTS } from './rights.js';
-import { assigneeMap, BpmEngine, isEndedTask } from './runtime.js';
+import { BpmEngine, isEndedTask, type StartInput } from './runtime.js';
 import { TASK_STATUS, type CopyRow, type DefinitionRow, type InstanceRow, type TaskRow } from './store.js';
 import { COPIES, DEFINITIONS, INSTANCES, TASKS } from './tables.js';
 import {
@@ -114,13 +114,11 @@ export function bpmEngineRoutes(state: ServerState): Route[] {
     // Instances
     route('POST', '/process-instance/create', R.instanceQuery, (ctx, identity, engine) => {
       const body = jsonBody(ctx);
-      const variables = body.variables ?? {};
-      if (typeof variables !== 'object' || Array.isArray(variables)) refuse(CONSOLE_CODES.invalid, 'variables 应为对象');
       return engine.startProcess({
         processDefinitionId: idOf(body.processDefinitionId, 'processDefinitionId'),
         startUserId: identity.userId,
-        variables: variables as Record<string, unknown>,
-        startUserSelectAssignees: assigneeMap(body.startUserSelectAssignees, '发起人自选的审批人'),
+        variables: body.variables as StartInput['variables'],
+        startUserSelectAssignees: body.startUserSelectAssignees as StartInput['startUserSelectAssignees'],
       });
     }),
     route('GET', '/process-instance/get', R.instanceQuery, (ctx, identity, engine) =>

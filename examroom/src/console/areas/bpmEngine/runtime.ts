@@ -101,8 +101,11 @@ export class BpmEngine {
   startProcess(input: StartInput): number {
     const definition = this.startableDefinition(input);
     if (!this.mayStart(definition, input.startUserId)) refuse(CONSOLE_CODES.forbidden, `你不在流程「${definition.name}」的发起人范围内`);
-    const variables = { ...(input.variables ?? {}) };
-    const choices = input.startUserSelectAssignees ?? {};
+    const given: unknown = input.variables ?? {};
+    if (typeof given !== 'object' || given === null || Array.isArray(given)) refuse(CONSOLE_CODES.invalid, '表单的值 variables 应为对象');
+    const variables = { ...(given as Record<string, unknown>) };
+    // Callers pass request bodies on: the choices are checked here, once for all of them.
+    const choices = assigneeMap(input.startUserSelectAssignees, '发起人自选的审批人');
     const path = pathOf(definition, variables, input.startUserId);
     for (const node of path.filter((n) => n.candidateStrategy === STRATEGY.START_USER_SELECT && isTaskNode(n))) {
       const chosen = choices[node.id] ?? [];
