@@ -14,7 +14,7 @@ import { BpmEngine, isEndedTask, type StartInput } from './runtime.js';
 import { TASK_STATUS, type CopyRow, type DefinitionRow, type InstanceRow, type TaskRow } from './store.js';
 import { COPIES, DEFINITIONS, INSTANCES, TASKS } from './tables.js';
 import {
-  copyView, definitionView, instanceDetail, instanceView, matchesFormFields, modelView, nextApprovalNodes, previewDetail, taskView, variablesOf,
+  copyView, definitionView, instanceDetail, instanceView, matchesFormFields, modelView, nextApprovalNodes, previewDetail, taskView, jsonParam,
 } from './views.js';
 
 type Handler = (ctx: RequestContext, identity: Identity, engine: BpmEngine) => unknown;
@@ -41,19 +41,6 @@ function latestPerKey(definitions: DefinitionRow[]): DefinitionRow[] {
   const latest = new Map<string, DefinitionRow>();
   for (const d of definitions) if (!latest.has(d.key) || latest.get(d.key)!.version < d.version) latest.set(d.key, d);
   return [...latest.values()].sort((a, b) => a.id - b.id);
-}
-
-function formFieldsParams(ctx: RequestContext): Record<string, unknown> {
-  const text = ctx.query('formFieldsParams');
-  if (!text) return {};
-  let value: unknown;
-  try {
-    value = JSON.parse(text);
-  } catch {
-    refuse(CONSOLE_CODES.invalid, 'formFieldsParams 不是有效的 JSON');
-  }
-  if (!value || typeof value !== 'object' || Array.isArray(value)) refuse(CONSOLE_CODES.invalid, 'formFieldsParams 应为 JSON 对象');
-  return value as Record<string, unknown>;
 }
 
 export function bpmEngineRoutes(state: ServerState): Route[] {
@@ -133,21 +120,21 @@ export function bpmEngineRoutes(state: ServerState): Route[] {
       const definitionId = idOf(ctx.query('processDefinitionId'), 'processDefinitionId');
       const definition = engine.store.definitions().find((d) => d.id === definitionId);
       if (!definition) refuse(CONSOLE_CODES.notFound, `流程定义不存在（编号 ${definitionId}）`);
-      return previewDetail(engine, identity.userId, definition, variablesOf(ctx.query('processVariablesStr')));
+      return previewDetail(engine, identity.userId, definition, jsonParam(ctx.query('processVariablesStr'), 'processVariablesStr'));
     }),
     route('GET', '/process-instance/get-next-approval-nodes', R.taskQuery, (ctx, identity, engine) => {
       const instance = visibleInstance(engine, identity, ctx.query('processInstanceId'), 'processInstanceId');
       const taskId = idOf(ctx.query('taskId'), 'taskId');
       const task = engine.store.tasksOf(instance.id).find((t) => t.id === taskId);
       if (!task) refuse(CONSOLE_CODES.notFound, `任务不存在（编号 ${taskId}）`);
-      return nextApprovalNodes(engine, instance, task, variablesOf(ctx.query('processVariablesStr')));
+      return nextApprovalNodes(engine, instance, task, jsonParam(ctx.query('processVariablesStr'), 'processVariablesStr'));
     }),
     route('GET', '/process-instance/get-bpmn-model-view', R.instanceQuery, (ctx, identity, engine) =>
       modelView(engine, visibleInstance(engine, identity, ctx.query('id')))),
     route('GET', '/process-instance/my-page', R.instanceQuery, (ctx, identity, engine) =>
       instancePage(ctx, engine, (row) => row.startUserId === identity.userId)),
     route('GET', '/process-instance/manager-page', R.instanceManagerQuery, (ctx, _identity, engine) => {
-      const fields = formFieldsParams(ctx);
+      const fields = jsonParam(ctx.query('formFieldsParams'), 'formFieldsParams');
       return instancePage(ctx, engine, (row) => matchesFormFields(row, fields));
     }),
     route('GET', '/process-instance/copy/page', R.copyQuery, (ctx, identity, engine) => {

@@ -460,23 +460,22 @@ export class BpmEngine {
     else this.store.save(INSTANCES, instance);
   }
 
+  /** Hands the task to another user: for good (transfer), or to approve on the holder's behalf (delegate). */
   transfer(userId: number, body: Record<string, unknown>): void {
-    const { task } = this.runningTask(userId, body.id);
-    const to = this.otherUser(userId, body.assigneeUserId, '新审批人');
-    task.reason = requireReason(body.reason, '审批意见不能为空');
-    task.ownerUserId = userId;
-    task.assigneeUserId = to;
-    task.delegated = false;
-    this.store.save(TASKS, task);
+    this.handOver(userId, body, body.assigneeUserId, '新审批人', false);
   }
 
   delegate(userId: number, body: Record<string, unknown>): void {
+    this.handOver(userId, body, body.delegateUserId, '接收人', true);
+  }
+
+  private handOver(userId: number, body: Record<string, unknown>, toUser: unknown, what: string, delegated: boolean): void {
     const { task } = this.runningTask(userId, body.id);
-    const to = this.otherUser(userId, body.delegateUserId, '接收人');
+    const to = this.otherUser(userId, toUser, what);
     task.reason = requireReason(body.reason, '审批意见不能为空');
     task.ownerUserId = userId;
     task.assigneeUserId = to;
-    task.delegated = true;
+    task.delegated = delegated;
     this.store.save(TASKS, task);
   }
 

@@ -128,16 +128,16 @@ export function copyView(engine: BpmEngine, copy: CopyRow): Json {
   };
 }
 
-/** Form values sent as JSON text; anything but an object is refused. */
-export function variablesOf(text: string | undefined): Record<string, unknown> {
+/** A query parameter holding a JSON object (form values, report filters); empty: {}; anything else is refused. */
+export function jsonParam(text: string | undefined, name: string): Record<string, unknown> {
   if (text === undefined || text.trim() === '') return {};
   let value: unknown;
   try {
     value = JSON.parse(text);
   } catch {
-    refuse(CONSOLE_CODES.invalid, 'processVariablesStr 不是有效的 JSON');
+    refuse(CONSOLE_CODES.invalid, `${name} 不是有效的 JSON`);
   }
-  if (!value || typeof value !== 'object' || Array.isArray(value)) refuse(CONSOLE_CODES.invalid, 'processVariablesStr 应为 JSON 对象');
+  if (!value || typeof value !== 'object' || Array.isArray(value)) refuse(CONSOLE_CODES.invalid, `${name} 应为 JSON 对象`);
   return value as Record<string, unknown>;
 }
 
