@@ -65,6 +65,19 @@ async function tasks(instanceId: number): Promise<Json[]> {
   return admin.data<Json[]>('GET', `/bpm/task/list-by-process-instance-id?processInstanceId=${instanceId}`);
 }
 
+/** Creates a SIMPLE model of the leave form with the administrator as manager and deploys it; answers the definition id. */
+async function deployTree(key: string, tree: unknown, more: Json = {}): Promise<number> {
+  const form = (await admin.data<Page>('GET', `/bpm/form/page?pageNo=1&pageSize=10&name=${encodeURIComponent('教职工请假单')}`)).list[0]!.id;
+  const id = await admin.data<number>('POST', '/bpm/model/create', {
+    key, name: key, category: 'oa', type: 20, formType: 10, formId: form, visible: true, description: '',
+    startUserIds: [], startDeptIds: [], managerUserIds: [ADMIN], allowCancelRunningProcess: true, autoApprovalType: 0,
+    processIdRule: { enable: false, prefix: '', infix: '', postfix: '', length: 5 }, titleSetting: { enable: false, title: '' },
+    summarySetting: { enable: false, summary: [] }, simpleModel: tree, bpmnXml: null, ...more,
+  });
+  await admin.data('POST', `/bpm/model/deploy?id=${id}`);
+  return definitionId(key);
+}
+
 async function instanceStatus(instanceId: number): Promise<number> {
   return (await admin.data<Json>('GET', `/bpm/process-instance/get?id=${instanceId}`)).status as number;
 }
@@ -339,7 +352,6 @@ test('repeated approvers pass automatically by the model\'s setting: never, once
     id: 'StartUserNode', name: '发起人', type: 10,
     childNode: { ...task('A', ADMIN), childNode: { ...task('B', ADMIN), childNode: { ...task('C', TEACHER), childNode: { ...task('D', ADMIN), childNode: { id: 'EndEvent', name: '结束', type: 1 } } } } },
   };
-  const form = (await admin.data<Page>('GET', '/bpm/form/page?pageNo=1&pageSize=10')).list[0]!.id;
   const cases: Array<[number, string[], string[]]> = [
     // [autoApprovalType, nodes holding tasks after A is approved, … after C is approved]
     [0, ['A', 'B'], ['A', 'B', 'C', 'D']],
@@ -347,15 +359,8 @@ test('repeated approvers pass automatically by the model\'s setting: never, once
     [2, ['A', 'C'], ['A', 'C', 'D']],
   ];
   for (const [type, afterA, afterC] of cases) {
-    const key = `dedupe_${type}`;
-    const id = await admin.data<number>('POST', '/bpm/model/create', {
-      key, name: `重复审批 ${type}`, category: 'oa', type: 20, formType: 10, formId: form, visible: true, description: '',
-      startUserIds: [], startDeptIds: [], managerUserIds: [ADMIN], allowCancelRunningProcess: true, autoApprovalType: type,
-      processIdRule: { enable: false, prefix: '', infix: '', postfix: '', length: 5 }, titleSetting: { enable: false, title: '' },
-      summarySetting: { enable: false, summary: [] }, simpleModel: tree, bpmnXml: null,
-    });
-    await admin.data('POST', `/bpm/model/deploy?id=${id}`);
-    const instance = await teacher.data<number>('POST', '/bpm/process-instance/create', { processDefinitionId: await definitionId(key), variables: {} });
+    const definition = await deployTree(`dedupe_${type}`, tree, { autoApprovalType: type });
+    const instance = await teacher.data<number>('POST', '/bpm/process-instance/create', { processDefinitionId: definition, variables: {} });
     const handled = async () => (await tasks(instance)).map((t) => t.name);
     await admin.data('PUT', '/bpm/task/approve', { id: await todo(ADMIN, instance), reason: '同意' });
     if (type === 0) await admin.data('PUT', '/bpm/task/approve', { id: await todo(ADMIN, instance), reason: '同意' });
@@ -364,4 +369,25 @@ test('repeated approvers pass automatically by the model\'s setting: never, once
     assert.deepEqual(await handled(), afterC, `type ${type} after C`);
     assert.equal(await instanceStatus(instance), type === 1 ? 2 : RUNNING, `type ${type} status`);
   }
+});
+
+test('a rejection returned to the starter: the starter submits the corrected form again', async () => {
+  const definition = await deployTree('back_to_starter', {
+    id: 'StartUserNode', name: '发起人', type: 10,
+    fieldsPermission: [{ field: 'days', title: '请假天数', permission: '2' }],
+    buttonsSetting: [{ id: 1, displayName: '提交', enable: true }, { id: 2, displayName: '拒绝', enable: false }],
+    childNode: {
+      id: 'Activity_check', name: '人事核对', type: 11, candidateStrategy: 30, candidateParam: String(ADMIN), approveMethod: 4,
+      rejectHandler: { type: 2, returnNodeId: 'StartUserNode' }, childNode: { id: 'EndEvent', name: '结束', type: 1 },
+    },
+  });
+  const instance = await teacher.data<number>('POST', '/bpm/process-instance/create', { processDefinitionId: definition, variables: { days: 1, reason: '体检' } });
+  await admin.data('PUT', '/bpm/task/reject', { id: await todo(ADMIN, instance), reason: '天数有误' });
+  const back = await detail(teacher, instance);
+  assert.deepEqual([back.todoTask!.name, (back.todoTask!.buttonsSetting as Json)['1'], back.formFieldsPermission], ['发起人', { displayName: '提交', enable: true }, { days: '2' }]);
+  assert.match(await teacher.refused('PUT', '/bpm/task/approve', { id: back.todoTask!.id, reason: '', variables: { reason: '改' } }), /不能修改表单字段：reason/);
+  await teacher.data('PUT', '/bpm/task/approve', { id: back.todoTask!.id, reason: '已改为两天', variables: { days: 2 } });
+  const again = await detail(admin, instance);
+  assert.deepEqual([(again.processInstance.formVariables as Json).days, again.activityNodes.map((n) => [n.name, n.status])],
+    [2, [['发起人', 2], ['人事核对', 5], ['发起人', 2], ['人事核对', 1], ['结束', -1]]]);
 });

@@ -310,7 +310,10 @@ export class BpmEngine {
   approve(userId: number, body: Record<string, unknown>): void {
     const { task, instance, definition, node } = this.runningTask(userId, body.id);
     const reason = typeof body.reason === 'string' ? body.reason.trim() : '';
+    const variables = this.writableValues(node, body.variables);
     if (node.nodeType === NODE.START) {
+      // Returned to the starter: the form as corrected goes on from the start.
+      Object.assign(instance.variables, variables);
       this.endTask(task, TASK_STATUS.APPROVE, reason);
       this.activation(instance, task.activation).endTime = this.now();
       this.enterAfter(instance, definition, node.id);
@@ -319,7 +322,6 @@ export class BpmEngine {
     if (node.reasonRequire && !reason) refuse(CONSOLE_CODES.invalid, `${node.nodeType === NODE.TRANSACTOR ? '办理' : '审批'}意见不能为空`);
     const signPicUrl = typeof body.signPicUrl === 'string' ? body.signPicUrl.trim() : '';
     if (node.signEnable && !signPicUrl) refuse(CONSOLE_CODES.invalid, '签名不能为空');
-    const variables = this.writableValues(node, body.variables);
     const nextAssignees = assigneeMap(body.nextAssignees, '下一个节点的审批人');
     for (const [nodeId, ids] of Object.entries(nextAssignees)) this.store.checkUsers(ids, `节点 ${nodeId} 的审批人`);
 
