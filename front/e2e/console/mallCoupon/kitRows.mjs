@@ -47,5 +47,20 @@ export const MALL_COUPON_KIT_ROWS = [
     dateRangeFilters: ['createTime'],
     noMatch: { field: 'nickname', text: '没有这个会员' },
   },
+  {
+    name: 'PromotionRewardActivity',
+    route: '/mall/promotion/reward-activity',
+    prefix: '/promotion/reward-activity',
+    pageSize: 10,
+    textFilters: { name: '满减' },
+    dictFilters: { status: { label: '关闭', value: '1' } },
+    dateRangeFilters: ['createTime'],
+    sample: (tag) => ({
+      name: `套件满减${tag}`, startTime: Date.UTC(2026, 11, 1), endTime: Date.UTC(2027, 0, 1), conditionType: 20, productScope: 1,
+      productScopeValues: [], remark: '', rules: [{ limit: 2, discountPrice: 100, freeDelivery: false, point: 0, giveCouponTemplateCounts: {} }],
+    }),
+    findFilter: (record) => ({ field: 'name', text: record.name }),
+    noMatch: { field: 'name', text: '没有这个活动' },
+  },
 ]
 

@@ -166,7 +166,7 @@ const required = (message: string, trigger: 'blur' | 'change' = 'blur') => [{ re
 export const couponTemplateForm: CrudFormDescriptor<CouponTemplateForm> = {
   api: formApi,
   width: '900',
-  labelWidth: '120px',
+  labelWidth: '140px',
   initial: emptyCouponTemplate,
   fields: [
     { field: 'name', label: '优惠券名称', kind: 'input', placeholder: '请输入优惠券名称' },
