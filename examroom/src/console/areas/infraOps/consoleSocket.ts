@@ -73,12 +73,16 @@ export class ConsoleSockets implements SocketTokenHandler {
 
   /** Sends a notice push to every console socket; the number reached. */
   pushNotice(title: string): number {
+    return this.pushFrame(consoleFrame('notice-push', { title }));
+  }
+
+  /** Sends a frame as it stands to every console socket; the number reached. */
+  pushFrame(frame: string): number {
     if (this.silent) return 0;
-    const out = consoleFrame('notice-push', { title });
     let count = 0;
     for (const client of this.clients) {
       if (client.ws.readyState === WebSocket.OPEN) {
-        client.ws.send(out);
+        client.ws.send(frame);
         count++;
       }
     }
