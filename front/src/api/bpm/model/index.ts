@@ -5,9 +5,16 @@ import { request } from '@/config/axios'
 /** An HTTP request that a process or task sends before or after it runs. */
 export interface HttpRequestSetting {
   url: string
-  header: unknown[]
-  body: unknown[]
-  response: unknown[]
+  header: HttpRequestParam[]
+  body: HttpRequestParam[]
+  response?: Array<{ key: string; value: string }>
+}
+
+/** One header or body parameter: a fixed value or a form field's. */
+export interface HttpRequestParam {
+  key: string
+  type: number
+  value: string
 }
 
 export interface ProcessIdRule {
