@@ -78,9 +78,12 @@ export function workNameOf(nodeType: number | undefined): string {
   return nodeType === NodeType.TRANSACTOR_NODE ? '办理' : '审批'
 }
 
-/** Remove sign is offered while the running task has tasks added by signing. */
+/**
+ * Remove sign is offered whenever the user's task has tasks added by signing: adding signers
+ * leaves it waiting or approving, no longer running, and the signers must still be removable.
+ */
 export function showsRemoveSign(task: RunningTask | undefined | null): boolean {
-  return isRunningTask(task) && (task.children?.length ?? 0) > 0
+  return (task?.children?.length ?? 0) > 0
 }
 
 /** The name a removable signer is listed by: the assignee, else the owner, with the department. */

@@ -42,7 +42,9 @@ describe('operation buttons', () => {
   it.each<[string, RunningTask | undefined, boolean]>([
     ['a running task with added signers', { ...running, children: [{ id: 'c1' }] }, true],
     ['a running task without', { ...running, children: [] }, false],
-    ['an ended task with added signers', { id: 't', status: 2, children: [{ id: 'c1' }] }, false],
+    ['a task waiting for signers added before it', { id: 't', status: 0, children: [{ id: 'c1' }] }, true],
+    ['a task approving after signers added after it', { id: 't', status: 7, children: [{ id: 'c1' }] }, true],
+    ['no task', undefined, false],
   ])('remove sign: %s', (_, task, shown) => {
     expect(showsRemoveSign(task)).toBe(shown)
   })
