@@ -7,7 +7,7 @@ import type { ProcessDefinitionVO } from '@/api/bpm/definition'
 export interface UserBrief {
   id: number
   nickname: string
-  avatar?: string
+  avatar?: string | null
   deptName?: string
 }
 
@@ -78,7 +78,8 @@ export interface ApprovalDetailVO {
   activityNodes: ActivityNode[]
   /** Form field → "1" read, "2" write, "3" hidden. */
   formFieldsPermission: Record<string, string>
-  todoTask?: TodoTaskVO
+  /** null when the signed-in user holds no task of the instance. */
+  todoTask?: TodoTaskVO | null
 }
 
 /** What an instance's diagram marks. */
