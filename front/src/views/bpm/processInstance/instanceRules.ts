@@ -2,7 +2,7 @@
 import { BpmModelFormType, BpmProcessInstanceStatus } from '@/utils/constants'
 
 export interface RunningTask {
-  id: string
+  id: string | number
   name: string
   assigneeUser?: { nickname: string } | null
 }

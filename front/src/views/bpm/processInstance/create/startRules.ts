@@ -6,7 +6,7 @@ import { CandidateStrategy } from '@/components/SimpleProcessDesignerV2'
 import type { ActivityNode } from '../detail/timelineRules'
 
 export interface StartableDefinition {
-  id: string
+  id: string | number
   name: string
   category?: string | null
 }

@@ -7,6 +7,9 @@ import { computed, ref } from 'vue'
 import type { ActivityNode } from '../detail/timelineRules'
 import { choicesForPath, firstUnchosenNode, startUserSelectNodes } from './startRules'
 
+/** The activity id that asks the path of a process not started yet. */
+export const START_USER_NODE_ID = 'StartUserNode'
+
 export interface PathPreview {
   activityNodes?: ActivityNode[] | null
 }
