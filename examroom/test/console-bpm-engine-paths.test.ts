@@ -116,3 +116,18 @@ test('designs that cannot be walked are refused with their reason', () => {
   ];
   for (const [name, run, message] of cases) assert.throws(run, message, name);
 });
+
+test('a BPMN task without a method element takes the method its loop states', () => {
+  const task = (loop: string) => `<definitions><process id="p"><startEvent id="s"/><userTask id="t">${loop}</userTask><endEvent id="e"/>
+    <sequenceFlow id="f1" sourceRef="s" targetRef="t"/><sequenceFlow id="f2" sourceRef="t" targetRef="e"/></process></definitions>`;
+  const cases: Array<[string, string, number, number | undefined]> = [
+    ['no loop: one approver', '', 1, undefined],
+    ['sequential', '<multiInstanceLoopCharacteristics isSequential="true"><completionCondition>${ nrOfCompletedInstances &gt;= nrOfInstances }</completionCondition></multiInstanceLoopCharacteristics>', 4, undefined],
+    ['any one', '<multiInstanceLoopCharacteristics isSequential="false"><completionCondition>${ nrOfCompletedInstances &gt; 0 }</completionCondition></multiInstanceLoopCharacteristics>', 3, undefined],
+    ['by ratio', '<multiInstanceLoopCharacteristics isSequential="false"><completionCondition>${ nrOfCompletedInstances/nrOfInstances &gt;= 0.5}</completionCondition></multiInstanceLoopCharacteristics>', 2, 50],
+  ];
+  for (const [name, loop, method, ratio] of cases) {
+    const node = walkBpmn(task(loop), {}, STARTER)[1]!;
+    assert.deepEqual([node.approveMethod, node.approveRatio], [method, ratio], name);
+  }
+});

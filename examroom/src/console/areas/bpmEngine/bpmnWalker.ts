@@ -37,6 +37,14 @@ const extensionValue = (ext: XmlElement | undefined, name: string) => {
 const numberOf = (text: string | undefined) => (text === undefined || text === '' || Number.isNaN(Number(text)) ? undefined : Number(text));
 const booleanOf = (text: string | undefined) => (text === undefined ? undefined : text === 'true');
 
+/** The approval method a task's loop states when it carries no method element of its own. */
+function methodOfLoop(loop: XmlElement | undefined): number {
+  if (!loop) return 1;
+  if (loop.attrs.isSequential === 'true') return 4;
+  const condition = firstNamed(loop, 'completionCondition')?.text ?? '';
+  return /nrOfCompletedInstances\s*>\s*0\s*\}/.test(condition) ? 3 : 2;
+}
+
 function userTaskNode(task: XmlElement, viaNodes: string[], viaFlows: string[]): FlowNode {
   const ext = firstNamed(task, 'extensionElements');
   const loop = firstNamed(task, 'multiInstanceLoopCharacteristics');
@@ -57,7 +65,7 @@ function userTaskNode(task: XmlElement, viaNodes: string[], viaFlows: string[]):
     candidateStrategy: numberOf(extensionValue(ext, 'candidateStrategy') ?? task.attrs.candidateStrategy),
     candidateParam: extensionValue(ext, 'candidateParam') ?? task.attrs.candidateParam,
     approveType: numberOf(extensionValue(ext, 'approveType')),
-    approveMethod: numberOf(extensionValue(ext, 'approveMethod')),
+    approveMethod: numberOf(extensionValue(ext, 'approveMethod')) ?? methodOfLoop(loop),
     approveRatio: ratio ? Math.round(Number(ratio[1]) * 100) : undefined,
     rejectHandler: rejectType === undefined ? undefined : { type: rejectType, returnNodeId: extensionValue(ext, 'rejectReturnTaskId') || undefined },
     assignEmptyHandler: emptyType === undefined ? undefined
