@@ -3,7 +3,7 @@ import { after, before, test } from 'node:test';
 import type { ExamRoom } from '../src/index.js';
 // The room first: the engine's modules are part of its area list.
 import { ServerClient, startRoom } from './helpers.js';
-import { processInstanceStatus, startProcess } from '../src/console/areas/bpmEngine/index.js';
+import { BPM_ENGINE_AREA, processInstanceStatus, startProcess } from '../src/console/areas/bpmEngine/index.js';
 import { COURSE_NODES, LEAVE_NODES, REPAIR_NODES, SAMPLE_SIGNATURE } from '../src/console/areas/bpmEngine/samples.js';
 
 type Json = Record<string, unknown>;
@@ -91,6 +91,10 @@ test('boot samples: deployed models and an instance in every status', async () =
   assert.deepEqual([oa.formType, oa.formCustomCreatePath, oa.formCustomViewPath], [20, '/bpm/oa/leave/create', 'bpm/oa/leave/detail.vue']);
   const models = await admin.data<Json[]>('GET', '/bpm/model/list');
   assert.ok(['teacher_leave', 'course_change', 'lab_repair', 'oa_leave'].every((key) => models.some((m) => m.key === key)));
+  // Making the endpoints again for the same room seeds nothing twice.
+  BPM_ENGINE_AREA.routes!(room.server.state);
+  assert.equal((await admin.data<Json[]>('GET', '/bpm/model/list')).length, models.length);
+  assert.equal((await admin.data<Page>('GET', '/bpm/process-instance/manager-page?pageNo=1&pageSize=50')).total, page.total);
 });
 
 test('deploy makes version + 1 active and suspends the earlier one; update-state switches the last version', async () => {

@@ -58,6 +58,8 @@ export function seedBpmSamples(state: ServerState): void {
   let time = daysAgo(12);
   const engine = BpmEngine.of(state, () => (time += 47 * 60_000));
   const models = state.console.mustTable('/bpm/model');
+  // Once per room: a second call (routes made again for the same state) finds the samples there.
+  if (models.find((m) => m.key === SAMPLE_MODELS[0]!.key)) return;
   const definitions: Record<string, number> = {};
   for (const sample of SAMPLE_MODELS) {
     const modelId = models.create(modelRecord(state, sample), (time += 60_000));
