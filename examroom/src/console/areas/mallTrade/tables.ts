@@ -51,6 +51,8 @@ export const AFTER_SALE_TABLE: TableDescriptor = {
     { name: 'way', kind: 'equal' },
     { name: 'type', kind: 'equal' },
     { name: 'createTime', kind: 'range' },
+    // A member's own after-sales (the member detail page).
+    { name: 'userId', kind: 'equal' },
   ],
   actions: [],
   // Newest applications first.

@@ -1,5 +1,6 @@
 import type { TableMaker } from '../area.js';
 import type { FieldSpec, TableDescriptor } from '../../types.js';
+import { FAVORITE_TABLE } from './favorites.js';
 import {
   ADDRESSES, EXPERIENCE_RECORDS, GROUPS, LEVELS, MEMBERS, POINT_RECORDS, SIGN_IN_RECORDS, SIGN_IN_REWARDS, TAGS, daysAgo,
 } from './samples.js';
@@ -143,5 +144,5 @@ export const EXPERIENCE_RECORD_TABLE: TableDescriptor = {
 
 export const MEMBER_TABLES: TableMaker[] = [
   LEVEL_TABLE, GROUP_TABLE, TAG_TABLE, POINT_RECORD_TABLE, SIGN_IN_CONFIG_TABLE, SIGN_IN_RECORD_TABLE, MEMBER_TABLE, ADDRESS_TABLE,
-  EXPERIENCE_RECORD_TABLE,
+  EXPERIENCE_RECORD_TABLE, FAVORITE_TABLE,
 ].map((descriptor) => () => descriptor);
