@@ -11,6 +11,9 @@ import { shoot } from '../support/pageShots.mjs'
 
 const suite = useConsoleSuite()
 
+/** A 1 × 1 PNG. */
+const PIXEL_PNG = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==', 'base64')
+
 const ROUTE = '/mall/kefu'
 
 async function control(method, path, body) {
@@ -235,6 +238,17 @@ test('the first conversation reaches an empty list; leaving the page leaves no s
     await memberSays({ conversationId: message.conversationId, kind: 'product', spuId: 3 })
     await entry(page, message.conversationId).click()
     await page.locator('[data-kefu-product]').first().waitFor({ timeout: PAGE_WAIT_MS })
+
+    // A picture is uploaded, then sent as a picture message.
+    const pictureMark = logMark(suite.room)
+    await page.locator('[data-kefu-picture-input]').setInputFiles({ name: 'invoice.png', mimeType: 'image/png', buffer: PIXEL_PNG })
+    await toast(page, '图片发送中请稍等。。。')
+    await nextRequest(suite.room, 'POST', '/infra/file/upload', pictureMark)
+    const sentPicture = await nextRequest(suite.room, 'POST', '/promotion/kefu-message/send', pictureMark)
+    assert.equal(sentPicture.body.contentType, 2)
+    assert.match(JSON.parse(sentPicture.body.content).picUrl, /^https?:\/\/|^\//)
+    await page.locator('.kefu-message.is-right [data-kefu-picture]').waitFor({ timeout: PAGE_WAIT_MS })
+
     await page.locator('[data-kefu-messages] [data-action="kefu-product-detail"]').first().click()
     await page.waitForURL(/\/mall\/product\/spu\/detail\/3/, { timeout: PAGE_WAIT_MS })
     await until(sockets, (state) => state.open === 0, 'no chat socket after leaving the page')

@@ -86,6 +86,7 @@ export function articleForm({ categories }: ArticleLookups): CrudFormDescriptor<
   return {
     api: ArticleApi,
     width: '900',
+    labelWidth: '100px',
     initial: () => ({
       id: undefined,
       categoryId: undefined,
