@@ -20,11 +20,25 @@ function sortBatch(table: ConsoleTable, ctx: RequestContext): boolean {
   return true;
 }
 
-/** A model as the model list shows it: with its category's and form's names. */
+const idList = (value: unknown): number[] => (Array.isArray(value) ? value.map(Number) : []);
+
+/** The model's last deployed version (absent when never deployed). */
+function lastDefinition(state: ServerState, modelId: number): Row | undefined {
+  const versions = (state.console.table('/bpm/process-definition')?.all() ?? []).filter((d) => d.modelId === modelId);
+  const last = versions.reduce<Row | undefined>((newest, d) => (!newest || Number(d.version) > Number(newest.version) ? d : newest), undefined);
+  return last && { id: last.id, version: last.version, deploymentTime: last.deploymentTime, suspensionState: last.suspensionState };
+}
+
+/** A model as the model list shows it: with its category's and form's names, who may start it, and its last deployment. */
 function listedModel(state: ServerState, model: Row): Row {
   const category = state.console.mustTable('/bpm/category').find((c) => c.code === model.category);
   const form = model.formId == null ? undefined : state.console.mustTable('/bpm/form').find((f) => f.id === model.formId);
-  return { ...model, categoryName: category?.name ?? null, formName: form?.name ?? null };
+  const users = state.console.mustTable('/system/user');
+  const depts = state.console.mustTable('/system/dept');
+  const startUsers = idList(model.startUserIds).map((id) => ({ id, nickname: String(users.find((u) => u.id === id)?.nickname ?? id) }));
+  const startDepts = idList(model.startDeptIds).map((id) => ({ id, name: String(depts.find((d) => d.id === id)?.name ?? id) }));
+  const processDefinition = lastDefinition(state, model.id);
+  return { ...model, categoryName: category?.name ?? null, formName: form?.name ?? null, startUsers, startDepts, ...(processDefinition ? { processDefinition } : {}) };
 }
 
 export function bpmLibraryRoutes(state: ServerState): Route[] {
