@@ -13,7 +13,6 @@ export function definitionList(key: string | undefined): CrudListDescriptor<Proc
     api: DefinitionApi,
     permission: 'bpm:process-definition',
     actions: { create: false, edit: false, delete: false },
-    searchButtons: false,
     fixedQuery: key ? { key } : {},
     filters: [],
     columns: [

@@ -158,8 +158,8 @@ export function firstInvalidStep(record: WizardRecord): { step: number; message:
 /** The element form rules of a step's fields. */
 export function formItemRules(
   rules: ReadonlyArray<[keyof WizardRecord, string, (r: WizardRecord) => boolean]>,
-): Record<string, Array<{ required: boolean; message: string; trigger: string }>> {
-  return Object.fromEntries(rules.map(([field, message]) => [field, [{ required: true, message, trigger: 'blur' }]]))
+): Record<string, Array<{ required: boolean; message: string; trigger: string[] }>> {
+  return Object.fromEntries(rules.map(([field, message]) => [field, [{ required: true, message, trigger: ['blur', 'change'] }]]))
 }
 
 export const INFIX_OPTIONS = [
