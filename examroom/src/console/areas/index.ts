@@ -2,6 +2,7 @@ import { AI_AREA } from './ai/index.js';
 import type { ConsoleArea } from './area.js';
 import { BPM_AREA } from './bpm/index.js';
 import { BPM_LIBRARY_AREA } from './bpmLibrary/index.js';
+import { BPM_MODELS_AREA } from './bpmModels/index.js';
 import { BPM_DETAIL_AREA } from './bpmDetail/index.js';
 import { BPM_ENGINE_AREA } from './bpmEngine/index.js';
 import { CRM_AREA } from './crm/index.js';
@@ -50,6 +51,7 @@ export const CONSOLE_AREAS: ConsoleArea[] = [
   MALL_COUPON_AREA,
   BPM_AREA,
   BPM_LIBRARY_AREA,
+  BPM_MODELS_AREA,
   BPM_DETAIL_AREA,
   BPM_ENGINE_AREA,
 ];
