@@ -5,6 +5,7 @@ import { BPM_LIBRARY_AREA } from './bpmLibrary/index.js';
 import { BPM_MODELS_AREA } from './bpmModels/index.js';
 import { BPM_DETAIL_AREA } from './bpmDetail/index.js';
 import { BPM_ENGINE_AREA } from './bpmEngine/index.js';
+import { BPM_TASKS_AREA } from './bpmTasks/index.js';
 import { CRM_AREA } from './crm/index.js';
 import { ERP_AREA } from './erp/index.js';
 import { INFRA_AREA } from './infra/index.js';
@@ -54,4 +55,5 @@ export const CONSOLE_AREAS: ConsoleArea[] = [
   BPM_MODELS_AREA,
   BPM_DETAIL_AREA,
   BPM_ENGINE_AREA,
+  BPM_TASKS_AREA,
 ];
