@@ -22,7 +22,7 @@ import {
   validityTypeFormat,
 } from '../formatter'
 
-type Amount = number | string | null | undefined
+type Amount = number | null | undefined
 
 /** The template as the form edits it: amounts in yuan, the discount in tenths ("8.5 折"). */
 export interface CouponTemplateForm extends Omit<CouponTemplateVO, 'discountPrice' | 'discountPercent' | 'discountLimitPrice' | 'usePrice'> {
