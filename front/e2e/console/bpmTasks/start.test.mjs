@@ -7,7 +7,7 @@ import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
 import { adminToken, consoleCall, consoleTabs, PAGE_WAIT_MS, useConsoleSuite } from '../support/consoleSession.mjs'
-import { chooseOption, list, logMark, nextRequest, requestsTo, rowWith, toast, waitForList } from '../support/listPage.mjs'
+import { chooseOption, failNext, list, logMark, nextRequest, notification, requestsTo, rowWith, toast, waitForList } from '../support/listPage.mjs'
 import { shoot } from '../support/pageShots.mjs'
 
 const suite = useConsoleSuite()
@@ -131,6 +131,13 @@ test('the staff leave: the path follows the days, older replies are dropped, the
     await timelineNode(page, 'Activity_leave_dept').locator('[data-chosen-user]', { hasText: '陈老师' }).waitFor({ timeout: PAGE_WAIT_MS })
     await shoot(page, 'bpm-process-definition-detail')
 
+    // A refused start is not reported as started: the form stays, ready to send again.
+    failNext(suite.room, 'POST', '/bpm/process-instance/create', { code: 400, msg: '流程引擎繁忙' })
+    await form.locator('[data-action="start"]').click()
+    await notification(page, '流程引擎繁忙')
+    await form.locator('[data-action="start"]:not(.is-disabled)').waitFor({ timeout: PAGE_WAIT_MS })
+    assert.equal(await page.locator('.el-message', { hasText: '发起流程成功' }).count(), 0)
+
     delayNextPost('/bpm/process-instance/create', 1000)
     mark = logMark(suite.room)
     await form.locator('[data-action="start"]').dblclick()
@@ -146,6 +153,17 @@ test('the staff leave: the path follows the days, older replies are dropped, the
     await rowWith(page, '教师请假审批').first().waitFor({ timeout: PAGE_WAIT_MS })
     await rowWith(page, '陈老师 (部门负责人审批) 审批中').first().waitFor({ timeout: PAGE_WAIT_MS })
     await shoot(page, 'bpm-process-instance-my')
+
+    // Starting again from an ended instance fills the form with its values.
+    await rowWith(page, '机房设备报修').first().locator('[data-action="restart"]').click()
+    await page.waitForURL(/\/bpm\/process-instance\/create\?processInstanceId=/, { timeout: PAGE_WAIT_MS })
+    const again = page.locator('.process-definition-detail')
+    await again.locator('.process-definition-detail__title', { hasText: '流程：机房设备报修' }).waitFor({ timeout: PAGE_WAIT_MS })
+    await page.waitForFunction(
+      () => [...document.querySelectorAll('.process-definition-detail input')].some((input) => input.value === '实训楼 305'),
+      undefined,
+      { timeout: PAGE_WAIT_MS },
+    )
   } finally {
     await close()
   }
