@@ -12,6 +12,7 @@ import { INFRA_AREA } from './infra/index.js';
 import { INFRA_DEMO_AREA } from './infraDemo/index.js';
 import { INFRA_OPS_AREA } from './infraOps/index.js';
 import { MALL_AREA } from './mall/index.js';
+import { MALL_ACTIVITY_AREA } from './mallActivity/index.js';
 import { MALL_CONTENT_AREA } from './mallContent/index.js';
 import { MALL_COUPON_AREA } from './mallCoupon/index.js';
 import { MALL_DELIVERY_AREA } from './mallDelivery/index.js';
@@ -48,6 +49,7 @@ export const CONSOLE_AREAS: ConsoleArea[] = [
   MALL_PRODUCT_AREA,
   MALL_SPU_EDITOR_AREA,
   MALL_TRADE_AREA,
+  MALL_ACTIVITY_AREA,
   MALL_CONTENT_AREA,
   MALL_COUPON_AREA,
   BPM_AREA,
