@@ -36,8 +36,10 @@ async function newOrder({ plan, orderStatus, subject = 'Python 程序设计（�
   return (await response.json()).id
 }
 
+/** Enables a channel of the demo app (once: later calls find it configured). */
 async function configureChannel(code, config) {
   const token = await adminToken(suite.room)
+  if (await consoleCall(suite.room, 'GET', '/pay/channel/get', { token, query: { appId: 1, code } })) return
   await consoleCall(suite.room, 'POST', '/pay/channel/create', {
     token,
     body: { appId: 1, code, status: 0, feeRate: 0, remark: '', config: JSON.stringify(config) },
@@ -203,6 +205,40 @@ test('QR payments: two submits keep one poll, failed polls are never taken as pa
     const reads = requestsTo(suite.room, 'GET', ORDER_PATH, first.seq)
     assert.equal(reads.length, 5)
     assert.ok(reads.every((request) => !request.query.has('sync')))
+  } finally {
+    await context.close()
+  }
+})
+
+test('a hanging read holds the poll without a result, and leaving the cashier ends it: no read after', async () => {
+  await configureChannel('alipay_qr', { appId: '2021000122670001', serverUrl: 'https://openapi.alipay.com/gateway.do', signType: 'RSA2', mode: 1, privateKey: 'k', alipayPublicKey: 'p' })
+  const id = await newOrder({ plan: { status: 10, afterPolls: 1 } })
+  const mark = logMark(suite.room)
+  const { context, page } = await openConsoleRoute(suite, `/pay/cashier?id=${id}`, { beforeGoto: (tab) => tab.clock.install() })
+  try {
+    await cashierShown(page, mark)
+    suite.room.server.faults.add({ path: `/admin-api${ORDER_PATH}`, method: 'GET', times: 1, action: { kind: 'hang' } })
+    const submitMark = logMark(suite.room)
+    await page.locator('[data-pay-channel="alipay_qr"]').click()
+    await page.locator('.console-dialog', { hasText: '请使用支付宝“扫一扫”扫码支付' }).locator('canvas').waitFor({ timeout: PAGE_WAIT_MS })
+    const hung = await nextRequest(suite.room, 'GET', ORDER_PATH, submitMark)
+
+    // Three more intervals pass while the read hangs: no second read, nothing taken for paid.
+    await page.clock.runFor(3 * 2000)
+    assert.equal(new URL(page.url()).pathname, '/pay/cashier')
+    assert.equal(await page.locator('.el-message', { hasText: '支付成功' }).count(), 0)
+
+    // Leaving is the barrier: a read fired in those intervals would reach the room before the list's call.
+    const leaveMark = logMark(suite.room)
+    await page.evaluate(() => document.querySelector('#app').__vue_app__.config.globalProperties.$router.push('/pay/demo/order'))
+    await nextRequest(suite.room, 'GET', '/pay/demo-order/page', leaveMark)
+    assert.deepEqual(requestsTo(suite.room, 'GET', ORDER_PATH, hung.seq), [])
+
+    await page.clock.runFor(3 * 2000)
+    const searchMark = logMark(suite.room)
+    await action(page, 'search').click()
+    await nextRequest(suite.room, 'GET', '/pay/demo-order/page', searchMark)
+    assert.deepEqual(requestsTo(suite.room, 'GET', ORDER_PATH, hung.seq), [])
   } finally {
     await context.close()
   }
