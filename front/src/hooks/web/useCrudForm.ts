@@ -15,6 +15,8 @@ export interface UseCrudFormOptions<Form> {
   onSuccess: () => void
   /** Called after the record is reset and (for an update) loaded, with the extra open arguments. */
   onOpen?: (formData: Form, type: FormType, extra: unknown[]) => void | Promise<void>
+  /** Further checks after the form's rules (rows of a sub-table); false keeps the dialog open unsaved. */
+  beforeSave?: (formData: Form) => boolean | Promise<boolean>
 }
 
 export function useCrudForm<Form extends object>(
@@ -76,6 +78,7 @@ export function useCrudForm<Form extends object>(
   async function validateAndSave(form: FormInstance): Promise<void> {
     const valid = await form.validate().catch(() => false)
     if (!valid) return
+    if (options.beforeSave && !(await options.beforeSave(formData.value))) return
     formLoading.value = true
     try {
       if (formType.value === 'create') {
