@@ -1,4 +1,5 @@
 import assert from 'node:assert/strict';
+import ExcelJS from 'exceljs';
 import { after, before, test } from 'node:test';
 import type { ExamRoom } from '../src/index.js';
 import { ServerClient, startRoom } from './helpers.js';
@@ -91,4 +92,29 @@ test('stage groups keep their stages\' ids and refuse a win rate above 100', asy
   assert.deepEqual(stages.map((s) => s.name), ['接洽', '成交']);
   assert.equal(stages[0]!.id, group.statuses[0]!.id);
   assert.match(await admin.refused('PUT', '/crm/business-status/update', { id, name: '新状态组', statuses: [{ name: '接洽', percent: 120 }] }), /0 到 100/);
+});
+
+test('the customer import reads the workbook: created, updated with updateSupport, refused with the reason', async () => {
+  const book = new ExcelJS.Workbook();
+  const sheet = book.addWorksheet('客户导入');
+  sheet.addRow(['客户名称', '手机', '电话', '邮箱', '微信', 'QQ', '客户来源', '客户行业', '客户级别', '详细地址', '备注']);
+  sheet.addRow(['富阳区职业教育中心', '13900001111', '', '', '', '', '老客户介绍', '教育培训', 'B（普通客户）', '', '']);
+  sheet.addRow(['西溪实验中学', '13900002222', '', '', '', '', '', '', '', '', '']);
+  sheet.addRow(['<b>未知来源</b>', '', '', '', '', '', '路边广告', '', '', '', '']);
+  const send = async (updateSupport: string) => {
+    const form = new FormData();
+    form.append('file', new Blob([await book.xlsx.writeBuffer()]), 'customers.xlsx');
+    form.append('updateSupport', updateSupport);
+    form.append('ownerUserId', '2');
+    const response = await fetch(`${room.server.url}/admin-api/crm/customer/import`, { method: 'POST', headers: admin.headers(), body: form });
+    return ((await response.json()) as { data: { createCustomerNames: string[]; updateCustomerNames: string[]; failureCustomerNames: Record<string, string> } }).data;
+  };
+  const first = await send('false');
+  assert.deepEqual(first.createCustomerNames, ['富阳区职业教育中心']);
+  assert.deepEqual(first.updateCustomerNames, []);
+  assert.deepEqual(first.failureCustomerNames, { 西溪实验中学: '客户名称已存在', '<b>未知来源</b>': '客户来源【路边广告】不存在' });
+  const created = (await admin.data<Page<{ name: string; ownerUserId: number; source: number; level: number }>>('GET', '/crm/customer/page?pageNo=1&pageSize=5&name=富阳区')).list[0]!;
+  assert.deepEqual([created.ownerUserId, created.source, created.level], [2, 5, 2]);
+  const second = await send('true');
+  assert.deepEqual(second.updateCustomerNames, ['富阳区职业教育中心', '西溪实验中学']);
 });

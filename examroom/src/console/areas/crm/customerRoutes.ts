@@ -25,7 +25,7 @@ function poolDayOf(row: Row, rules: Row | undefined, now: number): number | null
 }
 
 /** The customer rules of ownership: claims, hand-outs and locks within each person's limits. */
-class CustomerDesk {
+export class CustomerDesk {
   constructor(private readonly state: ServerState, private readonly book: CrmBook) {}
 
   customers() {

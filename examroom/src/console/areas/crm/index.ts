@@ -1,5 +1,6 @@
 import type { ConsoleArea } from '../area.js';
 import { CRM_CLUE_TABLE } from './clues.js';
+import { crmCustomerImportRoutes } from './customerImport.js';
 import { crmCustomerRoutes } from './customerRoutes.js';
 import { CRM_CUSTOMER_TABLE, CRM_LIMIT_CONFIG_TABLE, CRM_POOL_CONFIG_TABLE } from './customers.js';
 import { CRM_DICTS } from './dicts.js';
@@ -16,6 +17,6 @@ export const CRM_AREA: ConsoleArea = {
   menus: CRM_MENUS,
   tables: [CRM_CATEGORY_TABLE, CRM_PRODUCT_TABLE, CRM_CLUE_TABLE, CRM_CUSTOMER_TABLE, CRM_PERMISSION_TABLE, CRM_OPERATE_LOG_TABLE, CRM_POOL_CONFIG_TABLE, CRM_LIMIT_CONFIG_TABLE,
     CRM_CONTACT_TABLE, CRM_BUSINESS_TABLE, CRM_BUSINESS_STATUS_TABLE, CRM_CONTACT_BUSINESS_TABLE, CRM_FOLLOW_UP_TABLE].map((t) => () => t),
-  routes: (state) => [...crmRoutes(state), ...crmCustomerRoutes(state), ...crmPipelineRoutes(state)],
+  routes: (state) => [...crmRoutes(state), ...crmCustomerRoutes(state), ...crmPipelineRoutes(state), ...crmCustomerImportRoutes(state)],
   dicts: CRM_DICTS,
 };

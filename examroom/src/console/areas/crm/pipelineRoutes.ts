@@ -166,7 +166,7 @@ function contactRoutes(state: ServerState, p: Pipeline): Route[] {
     route('GET', `${CONTACT_PREFIX}/page-by-customer`, (ctx) => {
       caller(state, ctx, 'crm:contact:query');
       const customerId = idOf(ctx.query('customerId'), 'customerId');
-      return ok(pageOf(ctx, p.contacts().all().filter((c) => c.customerId === customerId), p.decorateContact));
+      return ok(pageOf(ctx, p.contacts().filtered(ctx).filter((c) => c.customerId === customerId), p.decorateContact));
     }),
     route('GET', `${CONTACT_PREFIX}/page-by-business`, (ctx) => {
       caller(state, ctx, 'crm:contact:query');

@@ -3,6 +3,7 @@
 
 import { ref } from 'vue'
 
+import { CustomerApi } from '@/api/crm/customer'
 import { UserApi } from '@/api/system/user'
 import type { FieldOption } from '@/components/CrudList/types'
 import { useUserStore } from '@/store/modules/user'
@@ -18,4 +19,12 @@ export async function loadOwnerOptions(): Promise<void> {
 /** A new record belongs to whoever creates it until they choose otherwise. */
 export function signedInUserId(): number | undefined {
   return useUserStore().user.id || undefined
+}
+
+/** The customers other records may belong to (their pickers and filters). */
+export const customerOptions = ref<FieldOption[]>([])
+
+export async function loadCustomerOptions(): Promise<void> {
+  const customers = await CustomerApi.simpleList()
+  customerOptions.value = (customers ?? []).map((customer) => ({ label: customer.name, value: customer.id }))
 }
