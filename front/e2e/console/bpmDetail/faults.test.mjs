@@ -129,16 +129,18 @@ test('a blank pad and a failed upload give no signature, and approval waits for 
   await tab.close()
 })
 
-test('a required field hidden from the approver does not block approval', async () => {
+/** Changes a deployed model's stored form and deploys the model again. */
+async function redeployWithForm(key, change) {
   const admin = await tokenOf(suite.room, CONSOLE_ADMIN)
-  const definition = await definitionOf(suite.room, CONSOLE_ADMIN, 'teacher_leave')
+  const definition = await definitionOf(suite.room, CONSOLE_ADMIN, key)
   const stored = await consoleCall(suite.room, 'GET', '/bpm/form/get', { token: admin, query: { id: definition.formId } })
-  const fields = stored.fields.map((text) => {
-    const rule = JSON.parse(text)
-    return JSON.stringify(rule.field === 'ccUser' ? { ...rule, $required: true } : rule)
-  })
+  const fields = change(stored.fields.map((text) => JSON.parse(text))).map((rule) => JSON.stringify(rule))
   await consoleCall(suite.room, 'PUT', '/bpm/form/update', { token: admin, body: { ...stored, fields } })
   await consoleCall(suite.room, 'POST', '/bpm/model/deploy', { token: admin, query: { id: definition.modelId } })
+}
+
+test('a required field hidden from the approver does not block approval', async () => {
+  await redeployWithForm('teacher_leave', (rules) => rules.map((rule) => (rule.field === 'ccUser' ? { ...rule, $required: true } : rule)))
 
   const instanceId = await startLeave(suite.room, CONSOLE_TEACHER, { days: 4, reason: '陪同学生参赛', deptHead: ADMIN_ID })
   const tab = await openTask(CONSOLE_ADMIN, instanceId)
@@ -153,6 +155,26 @@ test('a required field hidden from the approver does not block approval', async 
   const approved = await confirmOperation(suite, tab, form, '通过', 'PUT', APPROVE)
   assert.deepEqual(approved.body.variables, {})
   await toast(page, '审批通过成功')
+  await tab.close()
+})
+
+test('a stored form is shown as data: none of its function texts runs', async () => {
+  const marker = (text) => `window.__storedFormRan = '${text}'; return true`
+  await redeployWithForm('course_change', (rules) => [
+    ...rules,
+    {
+      type: 'input',
+      field: 'room',
+      title: '新教室',
+      update: `$FN:function () { ${marker('update')} }`,
+      on: { focus: `function () { ${marker('focus')} }` },
+      props: { formatter: `[[FORM-CREATE-PREFIX-function () { ${marker('formatter')} }-FORM-CREATE-SUFFIX]]` },
+    },
+  ])
+  const tab = await openTask(CONSOLE_TEACHER, await startCourseChange('换到实训楼 402'))
+  const { page } = tab
+  await page.locator('.process-instance-detail__form .el-form-item__label', { hasText: '新教室' }).waitFor({ timeout: PAGE_WAIT_MS })
+  assert.equal(await page.evaluate(() => window.__storedFormRan), undefined)
   await tab.close()
 })
 

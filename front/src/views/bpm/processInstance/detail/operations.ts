@@ -14,9 +14,9 @@ export const TASK_STATUS_RUNNING = 1
 /** A user as task records carry them. */
 export interface TaskUser {
   id?: number
-  nickname?: string
-  deptName?: string
-  avatar?: string
+  nickname?: string | null
+  deptName?: string | null
+  avatar?: string | null
 }
 
 /** A task added by signing, as the running task lists it. */
