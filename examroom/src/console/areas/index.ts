@@ -16,6 +16,7 @@ import { MALL_ACTIVITY_AREA } from './mallActivity/index.js';
 import { MALL_CONTENT_AREA } from './mallContent/index.js';
 import { MALL_COUPON_AREA } from './mallCoupon/index.js';
 import { MALL_DELIVERY_AREA } from './mallDelivery/index.js';
+import { MALL_DIY_AREA } from './mallDiy/index.js';
 import { MALL_STATS_AREA } from './mallStats/index.js';
 import { MALL_PRODUCT_AREA } from './mallProduct/index.js';
 import { MALL_SPU_EDITOR_AREA } from './mallSpuEditor/index.js';
@@ -52,6 +53,7 @@ export const CONSOLE_AREAS: ConsoleArea[] = [
   MALL_ACTIVITY_AREA,
   MALL_CONTENT_AREA,
   MALL_COUPON_AREA,
+  MALL_DIY_AREA,
   BPM_AREA,
   BPM_LIBRARY_AREA,
   BPM_MODELS_AREA,

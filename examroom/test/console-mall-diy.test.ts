@@ -1,0 +1,55 @@
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import type { ExamRoom } from '../src/index.js';
+import { ServerClient, startRoom } from './helpers.js';
+
+type Page<T> = { list: T[]; total: number };
+type DiyPage = { id: number; templateId?: number; name: string; property: string };
+type Template = { id: number; name: string; used: boolean; usedTime: number | null; property: string; pages?: DiyPage[] };
+
+let room: ExamRoom;
+let admin: ServerClient;
+before(async () => {
+  room = await startRoom();
+  admin = new ServerClient(room.server.url);
+  await admin.login('admin', 'admin123');
+});
+after(() => room.stop());
+
+const inUse = async () => (await admin.data<Page<Template>>('GET', '/promotion/diy-template/page?pageNo=1&pageSize=50')).list.filter((t) => t.used).map((t) => t.id);
+
+test('the sample template in use holds the pages 首页 and 我的 with their documents', async () => {
+  assert.deepEqual(await inUse(), [1]);
+  const template = await admin.data<Template>('GET', '/promotion/diy-template/get-property?id=1');
+  assert.deepEqual(template.pages?.map((p) => p.name), ['首页', '我的']);
+  assert.ok(Array.isArray(JSON.parse(template.pages![0]!.property).components));
+  assert.ok(JSON.parse(template.property).tabBar.items.length === 4);
+});
+
+test('use leaves exactly one template in use, and a template in use cannot be deleted', async () => {
+  const created = await admin.data<number>('POST', '/promotion/diy-template/create', { name: '期末模板', remark: '', previewPicUrls: [], used: true });
+  assert.deepEqual(await inUse(), [1], 'creating does not put a template in use');
+  assert.equal(await admin.data('PUT', `/promotion/diy-template/use?id=${created}`), true);
+  assert.deepEqual(await inUse(), [created]);
+  assert.equal(await admin.data('PUT', `/promotion/diy-template/use?id=${created}`), true);
+  assert.deepEqual(await inUse(), [created], 'using it again keeps it the only one');
+  assert.match(await admin.refused('DELETE', `/promotion/diy-template/delete?id=${created}`), /正在使用/);
+  assert.equal(await admin.data('PUT', '/promotion/diy-template/use?id=1'), true);
+  assert.deepEqual(await inUse(), [1]);
+  assert.equal(await admin.data('DELETE', `/promotion/diy-template/delete?id=${created}`), true);
+});
+
+for (const [kind, id] of [['diy-template', 1], ['diy-page', 5]] as const) {
+  test(`${kind} update-property stores the text exactly as received; the form leaves it alone`, async () => {
+    const property = '{"page":{"description":"  空格 与 \\u4e2d "},"components":[{"id":"FutureWidget","property":{"x":1}}],"zz":0}';
+    assert.equal(await admin.data('PUT', `/promotion/${kind}/update-property`, { id, name: 'ignored', property }), true);
+    assert.equal((await admin.data<Template>('GET', `/promotion/${kind}/get-property?id=${id}`)).property, property);
+    const record = await admin.data<Template>('GET', `/promotion/${kind}/get?id=${id}`);
+    assert.equal(await admin.data('PUT', `/promotion/${kind}/update`, { ...record, name: '改名', property: '{}', used: false }), true);
+    const after = await admin.data<Template>('GET', `/promotion/${kind}/get?id=${id}`);
+    assert.equal(after.name, '改名');
+    assert.equal(after.property, property);
+    if (kind === 'diy-template') assert.deepEqual(await inUse(), [1]);
+    assert.match(await admin.refused('PUT', `/promotion/${kind}/update-property`, { id, property: { page: {} } }), /JSON 文本/);
+  });
+}
