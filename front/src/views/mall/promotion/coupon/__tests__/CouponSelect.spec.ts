@@ -3,9 +3,11 @@ import { ElTable } from 'element-plus'
 import { createPinia, setActivePinia } from 'pinia'
 import { beforeEach, describe, expect, it, vi } from 'vitest'
 
+import type * as Dict from '@/utils/dict'
+
 const api = vi.hoisted(() => ({ page: vi.fn() }))
 vi.mock('@/api/mall/promotion/coupon/couponTemplate', () => ({ CouponTemplateApi: api }))
-vi.mock('@/utils/dict', async (original) => ({ ...(await original<typeof import('@/utils/dict')>()), getIntDictOptions: () => [] }))
+vi.mock('@/utils/dict', async (original) => ({ ...(await original<typeof Dict>()), getIntDictOptions: () => [] }))
 
 import CouponSelect from '../components/CouponSelect.vue'
 
