@@ -8,7 +8,7 @@ import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
 import { CONSOLE_ADMIN, CONSOLE_TEACHER, consoleCall, consoleTabs, PAGE_WAIT_MS, useConsoleSuite } from '../support/consoleSession.mjs'
-import { logMark, nextRequest, requestsTo, toast } from '../support/listPage.mjs'
+import { confirmBox, logMark, nextRequest, requestsTo, rowAction, rowWith, toast, waitForList } from '../support/listPage.mjs'
 import { shoot } from '../support/pageShots.mjs'
 
 import {
@@ -20,6 +20,8 @@ import {
   itemError,
   LEAVE_NODES,
   openDetail,
+  openFromTodo,
+  rowWithCell,
   openOperation,
   operation,
   operationTexts,
@@ -33,14 +35,18 @@ const suite = useConsoleSuite()
 const open = consoleTabs(suite)
 
 const ADMIN_ID = 1
+
+/** A time as the lists show it ("YYYY-MM-DD HH:mm:ss", local time). */
+function localTime(ms) {
+  const date = new Date(ms)
+  const two = (n) => String(n).padStart(2, '0')
+  return `${date.getFullYear()}-${two(date.getMonth() + 1)}-${two(date.getDate())} ${two(date.getHours())}:${two(date.getMinutes())}:${two(date.getSeconds())}`
+}
 const TEACHER_ID = 2
 
-/** Opens the account's running task of the instance. */
-async function openTask(account, instanceId) {
-  const task = await todoTaskOf(suite.room, account, instanceId)
-  assert.ok(task, `${account.username} has a running task of instance ${instanceId}`)
-  const tab = await openDetail(open, account, instanceId, task.id)
-  return { ...tab, task }
+/** Opens the account's running task of the instance from its to-do list. */
+function openTask(account, instanceId) {
+  return openFromTodo(suite, open, account, instanceId)
 }
 
 test('one staff leave through every operation, each approver in turn', async () => {
@@ -195,20 +201,30 @@ test('one staff leave through every operation, each approver in turn', async () 
   assert.deepEqual(await operationTexts(page), ['再次提交'])
   await shoot(page, 'bpm-instance-detail-approved')
 
-  // The copies: 陈老师's copy from 部门负责人审批 with its reason.
-  const copies = await consoleCall(suite.room, 'GET', '/bpm/process-instance/copy/page', {
-    token: await tokenOf(suite.room, CONSOLE_TEACHER),
-    query: { pageNo: 1, pageSize: 50 },
-  })
-  const copy = copies.list.find((row) => String(row.processInstanceId) === String(instanceId) && row.reason === '请知悉集训安排')
-  assert.equal(copy?.activityName, '部门负责人审批')
-
   await page.locator('.el-tabs__item', { hasText: '流转记录' }).click()
   const rows = page.locator('.process-instance-task-list .el-table__body tr')
   await rows.first().waitFor({ timeout: PAGE_WAIT_MS })
   const reasons = (await rows.allTextContents()).join('|')
   for (const text of ['请补充集训通知', '同意，注意安全', '已返校']) assert.ok(reasons.includes(text), text)
   await shoot(page, 'bpm-instance-detail-tasks')
+  await tab.close()
+
+  // The lists: 陈老师's copy from 部门负责人审批 with its reason, and the instance approved among 陈老师's processes.
+  mark = logMark(suite.room)
+  tab = await open('/bpm/process-instance/copy', { account: CONSOLE_TEACHER })
+  await nextRequest(suite.room, 'GET', '/bpm/process-instance/copy/page', mark)
+  await waitForList(tab.page, tab.lines)
+  const copy = rowWith(tab.page, '请知悉集训安排')
+  await copy.first().waitFor({ timeout: PAGE_WAIT_MS })
+  assert.match(await copy.first().textContent(), /部门负责人审批/)
+  await tab.close()
+
+  mark = logMark(suite.room)
+  tab = await open('/bpm/process-instance/my', { account: CONSOLE_TEACHER })
+  await nextRequest(suite.room, 'GET', '/bpm/process-instance/my-page', mark)
+  await waitForList(tab.page, tab.lines)
+  const started = (await consoleCall(suite.room, 'GET', '/bpm/process-instance/get', { token: await tokenOf(suite.room, CONSOLE_TEACHER), query: { id: instanceId } })).startTime
+  assert.match(await rowWith(tab.page, localTime(started)).first().textContent(), /教师请假审批.*审批通过/)
   await tab.close()
 })
 
@@ -227,5 +243,42 @@ test('the starter cancels a running instance while holding no task of it', async
   await toast(page, '操作成功')
   await detailRoot(page).locator('.process-instance-stamp[data-status="4"]').waitFor({ timeout: PAGE_WAIT_MS })
   assert.deepEqual(await operationTexts(page), ['再次提交'])
+  await tab.close()
+})
+
+test('an administrator cancels another user\'s instance from all instances; the page shows it cancelled', async () => {
+  const instanceId = await startLeave(suite.room, CONSOLE_TEACHER, { days: 2, reason: '临时调休', deptHead: ADMIN_ID })
+  const mark = logMark(suite.room)
+  const tab = await open('/bpm/manager/process-instance', { account: CONSOLE_ADMIN })
+  await nextRequest(suite.room, 'GET', '/bpm/process-instance/manager-page', mark)
+  await waitForList(tab.page, tab.lines)
+  await rowAction(rowWithCell(tab.page, String(instanceId)), 'cancel').click()
+  const box = tab.page.locator('.el-message-box').last()
+  await box.locator('input').fill('调休申请作废')
+  const sentAfter = logMark(suite.room)
+  await (await confirmBox(tab.page)).press('确定')
+  const cancelled = await nextRequest(suite.room, 'DELETE', '/bpm/process-instance/cancel-by-admin', sentAfter)
+  assert.deepEqual(cancelled.body, { id: instanceId, reason: '调休申请作废' })
+  await tab.close()
+
+  const detail = await openDetail(open, CONSOLE_TEACHER, instanceId)
+  await detailRoot(detail.page).locator('.process-instance-stamp[data-status="4"]').waitFor({ timeout: PAGE_WAIT_MS })
+  assert.deepEqual(await operationTexts(detail.page), ['再次提交'])
+  await detail.close()
+})
+
+test('an instance of a business form shows the form\'s own view page with the instance\'s business key', async () => {
+  const start = Date.now()
+  const leaveId = await consoleCall(suite.room, 'POST', '/bpm/oa/leave/create', {
+    token: await tokenOf(suite.room, CONSOLE_TEACHER),
+    body: { type: 1, reason: '带队参加省技能大赛', startTime: start + 86_400_000, endTime: start + 2 * 86_400_000, startUserSelectAssignees: { Activity_oa_leader: [ADMIN_ID] } },
+  })
+  const leave = await consoleCall(suite.room, 'GET', '/bpm/oa/leave/get', { token: await tokenOf(suite.room, CONSOLE_TEACHER), query: { id: leaveId } })
+  const tab = await openDetail(open, CONSOLE_TEACHER, leave.processInstanceId)
+  const { page } = tab
+  const view = page.locator('.process-instance-detail__form')
+  await view.getByText('带队参加省技能大赛').waitFor({ timeout: PAGE_WAIT_MS })
+  assert.match(await view.textContent(), /请假类型/)
+  await shoot(page, 'bpm-instance-detail-custom')
   await tab.close()
 })

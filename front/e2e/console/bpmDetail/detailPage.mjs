@@ -3,7 +3,7 @@
 // popovers, and waiting for the page to load again after an operation.
 
 import { consoleCall, PAGE_WAIT_MS, signInConsole, waitWithConsole } from '../support/consoleSession.mjs'
-import { chooseOption, logMark, nextRequest } from '../support/listPage.mjs'
+import { chooseOption, logMark, nextRequest, rowAction, tableRows, waitForList } from '../support/listPage.mjs'
 
 export const APPROVAL_DETAIL = '/bpm/process-instance/get-approval-detail'
 
@@ -148,4 +148,25 @@ export async function drawSignature(page) {
   await page.mouse.move(box.x + 300, box.y + 120, { steps: 8 })
   await page.mouse.move(box.x + 500, box.y + 260, { steps: 8 })
   await page.mouse.up()
+}
+
+/** The list row with a cell that reads exactly `text`. */
+export function rowWithCell(page, text) {
+  return tableRows(page).filter({ has: page.locator('td .cell', { hasText: new RegExp(`^\\s*${text}\\s*$`) }) })
+}
+
+/**
+ * Opens the account's to-do list (BpmTodoTask) and handles its task of the instance ("办理"):
+ * resolves with the tab on the instance page, loaded, and the task.
+ */
+export async function openFromTodo(suite, open, account, instanceId) {
+  const task = await todoTaskOf(suite.room, account, instanceId)
+  if (!task) throw new Error(`${account.username} has no running task of instance ${instanceId}`)
+  const mark = logMark(suite.room)
+  const tab = await open('/bpm/task/todo', { account })
+  await nextRequest(suite.room, 'GET', '/bpm/task/todo-page', mark)
+  await waitForList(tab.page, tab.lines)
+  await rowAction(rowWithCell(tab.page, String(task.id)), 'handle').click()
+  await waitForLoads(tab.page, tab.lines, 1)
+  return { ...tab, task }
 }
