@@ -7,7 +7,7 @@ import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
 import { adminToken, CONSOLE_TEACHER, consoleCall, consoleTabs, PAGE_WAIT_MS, useConsoleSuite } from '../support/consoleSession.mjs'
-import { chooseOption, confirmBox, logMark, nextRequest, requestsTo, toast } from '../support/listPage.mjs'
+import { chooseOption, confirmBox, failNext, logMark, nextRequest, requestsTo, toast } from '../support/listPage.mjs'
 import { shoot } from '../support/pageShots.mjs'
 
 const suite = useConsoleSuite()
@@ -228,6 +228,14 @@ test('the teacher switches "谁可以发起" from listed users to everybody: bot
     await chips.filter({ hasText: '陈老师' }).waitFor({ timeout: PAGE_WAIT_MS })
     await chooseOption(page, page.locator('[data-field="startUserType"] .el-select'), '全员')
     await page.locator('[data-field="startUserIds"]').waitFor({ state: 'detached', timeout: PAGE_WAIT_MS })
+    // a refused save shows the server's reason and no success, and leaves the input for another try
+    failNext(suite.room, 'PUT', '/bpm/model/update', { code: 400, msg: '流程模型正在被他人修改' })
+    const failedMark = logMark(suite.room)
+    await page.locator('[data-action="save"]').click()
+    await nextRequest(suite.room, 'PUT', '/bpm/model/update', failedMark)
+    await toast(page, '流程模型正在被他人修改')
+    assert.equal(await page.locator('.el-message', { hasText: '修改成功' }).count(), 0)
+    assert.equal(await page.locator('[data-field="startUserIds"]').count(), 0)
     const mark = logMark(suite.room)
     await page.locator('[data-action="save"]').click()
     const updated = await nextRequest(suite.room, 'PUT', '/bpm/model/update', mark)
