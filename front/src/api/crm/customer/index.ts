@@ -26,3 +26,16 @@ export const distributeCustomer = (ids: number[], ownerUserId: number) =>
   request.put<boolean>({ url: '/crm/customer/distribute', data: { ids, ownerUserId } })
 
 export const putCustomerPool = (id: number) => request.put<boolean>({ url: '/crm/customer/put-pool', params: { id } })
+
+/** What an import did: names created and updated, and each refused name with its reason. */
+export interface CustomerImportResult {
+  createCustomerNames?: string[]
+  updateCustomerNames?: string[]
+  failureCustomerNames?: Record<string, string>
+}
+
+export const importCustomerTemplate = () => request.download({ url: '/crm/customer/get-import-template' })
+
+/** Sends the workbook with the update choice and the owner of new customers. */
+export const importCustomer = (data: { file: File; updateSupport: boolean; ownerUserId?: number }) =>
+  request.upload<CustomerImportResult>({ url: '/crm/customer/import', data })
