@@ -160,7 +160,7 @@ export function combinationRecordRows(): Json[] {
   const records: Json[] = [];
   const groups: Array<[number, number, number]> = [
     // [activity index, members besides the leader, status]
-    [0, 2, 1], [0, 1, 0], [1, 1, 1], [3, 3, 1], [2, 1, 2],
+    [0, 2, 1], [0, 1, 0], [1, 1, 1], [3, 3, 1], [2, 1, 2], [0, 1, 1],
   ];
   let member = 0;
   groups.forEach(([activityIndex, others, status], g) => {

@@ -12,7 +12,6 @@ import type { SkuRow } from '@/views/mall/product/spu/components'
 import { DISCOUNT_BY_AMOUNT } from './discount'
 
 export const DISCOUNT_CLOSE_CONFIRM = '确认关闭该限时折扣活动吗？'
-export const DUPLICATE_SPU = '数据重复选择！'
 
 export const discountList: CrudListDescriptor<DiscountActivityVO> = {
   name: '限时折扣活动',
@@ -53,18 +52,4 @@ export const discountForm: Omit<CrudFormDescriptor<DiscountActivityVO>, 'api'> =
   ],
   // discountType is a SKU setting, not a form field: its rule never fires.
   rules: requiredRules(['name', 'startTime', 'endTime', 'discountType']),
-}
-
-/** The products of a loaded activity in the order they first appear, with their settings. */
-export function productsBySpu(products: readonly DiscountProductVO[]): Array<{ spuId: number; settings: DiscountProductVO[] }> {
-  const groups: Array<{ spuId: number; settings: DiscountProductVO[] }> = []
-  for (const product of products) {
-    let group = groups.find((entry) => entry.spuId === product.spuId)
-    if (!group) {
-      group = { spuId: product.spuId, settings: [] }
-      groups.push(group)
-    }
-    group.settings.push(product)
-  }
-  return groups
 }

@@ -27,7 +27,7 @@ export const bargainRecordList: CrudListDescriptor<BargainRecordVO> = {
     { field: 'bargainPrice', label: '当前价', minWidth: 90, formatter: (row) => fenToYuan(row.bargainPrice) },
     { field: 'helpMaxCount', label: '总砍价次数', minWidth: 100, formatter: (row) => String(row.activity?.helpMaxCount ?? '') },
     { field: 'helpCount', label: '剩余砍价次数', minWidth: 110 },
-    { field: 'status', label: '砍价状态', kind: 'dict', dictType: DICT_TYPE.PROMOTION_BARGAIN_RECORD_STATUS },
+    { field: 'status', label: '砍价状态', kind: 'dict', dictType: DICT_TYPE.PROMOTION_BARGAIN_RECORD_STATUS, minWidth: 100 },
     { field: 'endTime', label: '结束时间', kind: 'date' },
     { field: 'orderId', label: '订单编号', minWidth: 90 },
   ],

@@ -21,7 +21,7 @@ export function leaderName(row: CombinationRecordVO, pageRows: readonly Combinat
   return pageRows.find((other) => other.id === row.headId)?.nickname ?? ''
 }
 
-const STATUS_COLUMN = { field: 'status', label: '拼团状态', kind: 'dict' as const, dictType: DICT_TYPE.PROMOTION_COMBINATION_RECORD_STATUS }
+const STATUS_COLUMN = { field: 'status', label: '拼团状态', kind: 'dict' as const, dictType: DICT_TYPE.PROMOTION_COMBINATION_RECORD_STATUS, minWidth: 100 }
 
 /** The record list; `pageRows` answers the leader column from the page shown. */
 export function combinationRecordList(api: ListApi<CombinationRecordVO>, pageRows: () => readonly CombinationRecordVO[]): CrudListDescriptor<CombinationRecordVO> {

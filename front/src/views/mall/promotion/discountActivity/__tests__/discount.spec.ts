@@ -3,7 +3,7 @@ import { describe, expect, it } from 'vitest'
 import { configToFen, configToYuan } from '@/views/mall/promotion/components/activityProducts'
 
 import { amountForPercent, percentForAmount } from '../discount'
-import { DISCOUNT_KIND, productsBySpu } from '../discountActivity'
+import { DISCOUNT_KIND } from '../discountActivity'
 
 const HUNDRED_YUAN = 10000
 
@@ -47,14 +47,5 @@ describe('discount settings travel in hundredths', () => {
     const setting = { skuId: 1, spuId: 4, discountType: 2, ...form }
     expect(configToFen(setting, DISCOUNT_KIND.moneyFields)).toEqual({ ...setting, ...wire })
     expect(configToYuan({ ...setting, ...wire }, DISCOUNT_KIND.moneyFields)).toEqual(setting)
-  })
-
-  it('a loaded activity gives each product its SKUs in the order they first appear', () => {
-    const setting = (spuId: number, skuId: number) => ({ spuId, skuId, discountType: 1, discountPercent: 9000, discountPrice: 100 })
-    const groups = productsBySpu([setting(4, 10), setting(12, 22), setting(4, 11)])
-    expect(groups.map(({ spuId, settings }) => [spuId, settings.map((s) => s.skuId)])).toEqual([
-      [4, [10, 11]],
-      [12, [22]],
-    ])
   })
 })
