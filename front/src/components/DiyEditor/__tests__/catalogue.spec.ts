@@ -67,6 +67,12 @@ describe('the component catalogue', () => {
     ['NavigationBar', 'mpCells', []],
     ['PageConfig', 'backgroundColor', '#f5f5f5'],
     ['MenuSwiper', 'list', [{ iconUrl: '', title: '标题', titleColor: '#333', url: '', badge: { show: false, text: '', textColor: '#fff', bgColor: '#FF6000' } }]],
+    [
+      'MenuGrid',
+      'list',
+      [{ iconUrl: '', title: '标题', titleColor: '#333', subtitle: '副标题', subtitleColor: '#bbb', url: '', badge: { show: false, text: '', textColor: '#fff', bgColor: '#FF6000' } }],
+    ],
+    ['MenuList', 'list', [{ iconUrl: '', title: '标题', titleColor: '#333', subtitle: '副标题', subtitleColor: '#bbb', url: '' }]],
   ])('%s defaults %s to %j', (id, field, value) => {
     expect((catalogueEntry(id)?.property as Record<string, unknown>)[field]).toEqual(value)
   })

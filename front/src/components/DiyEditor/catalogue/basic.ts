@@ -100,13 +100,18 @@ export const MenuSwiper: DiyComponent<MenuSwiperProperty> = {
   },
 }
 
-export interface MenuGridItem {
+export interface MenuListItem {
   iconUrl: string
   title: string
   titleColor: string
   subtitle: string
   subtitleColor: string
   url: string
+}
+
+export const emptyMenuListItem = (): MenuListItem => ({ iconUrl: '', title: '标题', titleColor: '#333', subtitle: '副标题', subtitleColor: '#bbb', url: '' })
+
+export interface MenuGridItem extends MenuListItem {
   badge: MenuBadge
 }
 
@@ -116,15 +121,7 @@ export interface MenuGridProperty {
   style: ComponentStyle
 }
 
-export const emptyMenuGridItem = (): MenuGridItem => ({
-  iconUrl: '',
-  title: '标题',
-  titleColor: '#333',
-  subtitle: '副标题',
-  subtitleColor: '#bbb',
-  url: '',
-  badge: emptyBadge(),
-})
+export const emptyMenuGridItem = (): MenuGridItem => ({ ...emptyMenuListItem(), badge: emptyBadge() })
 
 export const MenuGrid: DiyComponent<MenuGridProperty> = {
   id: 'MenuGrid',
@@ -151,21 +148,10 @@ export const MenuGrid: DiyComponent<MenuGridProperty> = {
   },
 }
 
-export interface MenuListItem {
-  iconUrl: string
-  title: string
-  titleColor: string
-  subtitle: string
-  subtitleColor: string
-  url: string
-}
-
 export interface MenuListProperty {
   list: MenuListItem[]
   style: ComponentStyle
 }
-
-export const emptyMenuListItem = (): MenuListItem => ({ iconUrl: '', title: '标题', titleColor: '#333', subtitle: '副标题', subtitleColor: '#bbb', url: '' })
 
 export const MenuList: DiyComponent<MenuListProperty> = {
   id: 'MenuList',
