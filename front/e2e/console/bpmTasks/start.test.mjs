@@ -289,3 +289,57 @@ test('the report has a filter per form field, sends them as JSON text and shows 
     await close()
   }
 })
+
+/** Starts a course change as the administrator through the API; resolves with the instance id. */
+async function startCourseChange(course) {
+  const token = await adminToken(suite.room)
+  const definition = await definitionOf('course_change')
+  return consoleCall(suite.room, 'POST', '/bpm/process-instance/create', {
+    token,
+    body: { processDefinitionId: definition.id, variables: { course, fromDate: '2026-03-10', toDate: '2026-03-12', note: '' } },
+  })
+}
+
+/** The table row whose cell reads exactly `text`. */
+function rowWithCell(page, text) {
+  return page.locator('.crud-list .el-table__body tr').filter({ has: page.locator('td .cell', { hasText: new RegExp(`^\\s*${text}\\s*$`) }) })
+}
+
+/** Cancels the instance `id` from its row: a blank reason is refused first. */
+async function cancelFromRow(page, row, endpoint) {
+  await row.first().locator('[data-action="cancel"]').click()
+  const box = page.locator('.el-message-box').last()
+  await box.waitFor({ timeout: PAGE_WAIT_MS })
+  assert.equal((await box.locator('.el-message-box__title').textContent()).trim(), '取消流程')
+  await box.locator('.el-message-box__btns button', { hasText: '确定' }).click()
+  await box.locator('.el-message-box__errormsg', { hasText: '取消原因不能为空' }).waitFor({ timeout: PAGE_WAIT_MS })
+  await box.locator('input').fill('课程已另行安排')
+  const mark = logMark(suite.room)
+  await box.locator('.el-message-box__btns button', { hasText: '确定' }).click()
+  const cancelled = await nextRequest(suite.room, 'DELETE', endpoint, mark)
+  await toast(page, '取消成功')
+  await nextRequest(suite.room, 'GET', '/bpm/process-instance/' + (endpoint.endsWith('admin') ? 'manager-page' : 'my-page'), cancelled.seq)
+  return cancelled
+}
+
+test('a running instance is cancelled from my processes as its starter and from all instances as an administrator', async () => {
+  const mine = await startCourseChange('Linux 系统管理')
+  const other = await startCourseChange('数据库原理')
+  let opened = await openTab('/bpm/process-instance/my')
+  try {
+    await waitForList(opened.page, [])
+    const cancelled = await cancelFromRow(opened.page, rowWith(opened.page, 'Linux 系统管理'), '/bpm/process-instance/cancel-by-start-user')
+    assert.deepEqual(cancelled.body, { id: mine, reason: '课程已另行安排' })
+  } finally {
+    await opened.close()
+  }
+  opened = await openTab('/bpm/manager/process-instance')
+  try {
+    await waitForList(opened.page, [])
+    await shoot(opened.page, 'bpm-process-instance-manager')
+    const cancelled = await cancelFromRow(opened.page, rowWithCell(opened.page, String(other)), '/bpm/process-instance/cancel-by-admin')
+    assert.deepEqual(cancelled.body, { id: other, reason: '课程已另行安排' })
+  } finally {
+    await opened.close()
+  }
+})
