@@ -233,6 +233,8 @@ test('the first conversation reaches an empty list; leaving the page leaves no s
     const { message } = await memberSays({ userId: 110, text: '你好，我想咨询教材' })
     await entry(page, message.conversationId).locator('[data-kefu-conversation-preview]', { hasText: '我想咨询教材' }).waitFor({ timeout: PAGE_WAIT_MS })
     await page.locator('[data-kefu-conversation-count]', { hasText: '会话记录(1)' }).waitFor({ timeout: PAGE_WAIT_MS })
+    // Its time shows at once, not at the list's next ten-second tick.
+    await entry(page, message.conversationId).locator('[data-kefu-conversation-time]', { hasText: /刚刚|秒前/ }).waitFor({ timeout: PAGE_WAIT_MS })
 
     // A product in a message leads to its page inside the console: the chat is left.
     await memberSays({ conversationId: message.conversationId, kind: 'product', spuId: 3 })
