@@ -211,10 +211,10 @@ async function typeDateTime(scope, label, text) {
 }
 
 test('the leave example: 36 hours ask the path of one day, the leader is picked, the request starts and its detail shows in the instance page', async () => {
-  const { page, close } = await openTab('/bpm/oa/leave')
+  // The start page's card of a business form opens that form's own page.
+  const { page, close } = await openTab('/bpm/process-instance/create')
   try {
-    await waitForList(page, [])
-    await list(page).locator('[data-action="leave-create"]').click()
+    await page.locator('[data-definition-card="oa_leave"]').click()
     await page.waitForURL(/\/bpm\/oa\/leave\/create/, { timeout: PAGE_WAIT_MS })
     const form = page.locator('.leave-create')
     await timelineNode(page, 'Activity_oa_leader').waitFor({ timeout: PAGE_WAIT_MS })
@@ -253,6 +253,9 @@ test('the leave example: 36 hours ask the path of one day, the leader is picked,
     await detail.getByText('带学生参加市职业院校技能大赛').waitFor({ timeout: PAGE_WAIT_MS })
     await shoot(page, 'bpm-oa-leave-detail')
 
+    await page.goBack()
+    await list(page).locator('[data-action="leave-create"]').click()
+    await page.waitForURL(/\/bpm\/oa\/leave\/create/, { timeout: PAGE_WAIT_MS })
     await page.goBack()
     await rowWith(page, '带学生参加市职业院校技能大赛').first().locator('[data-action="progress"]').click()
     await page.waitForURL(/\/bpm\/process-instance\/detail\?id=/, { timeout: PAGE_WAIT_MS })
