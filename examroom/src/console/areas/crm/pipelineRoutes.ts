@@ -208,13 +208,7 @@ function contactRoutes(state: ServerState, p: Pipeline): Route[] {
       return ok(true);
     }),
     route('PUT', `${CONTACT_PREFIX}/transfer`, (ctx) => {
-      const identity = caller(state, ctx, 'crm:contact:update');
-      const body = bodyOf(ctx);
-      const contact = p.contacts().get(idOf(body.id, 'id'));
-      const newOwner = idOf(body.newOwnerUserId, 'newOwnerUserId');
-      book.transfer(identity, BIZ_TYPE.contact, contact, newOwner, body.oldOwnerPermissionLevel);
-      p.contacts().patch(contact.id, { ownerUserId: newOwner, updateTime: Date.now() });
-      book.log(identity, BIZ_TYPE.contact, contact.id, `将联系人从【${personOf(state, contact.ownerUserId).nickname}】转移给【${personOf(state, newOwner).nickname}】`);
+      book.transferRecord(caller(state, ctx, 'crm:contact:update'), BIZ_TYPE.contact, CONTACT_PREFIX, '联系人', bodyOf(ctx));
       return ok(true);
     }),
     ...linkRoutes('business-list2', true),
@@ -302,13 +296,7 @@ function businessRoutes(state: ServerState, p: Pipeline): Route[] {
       return ok(true);
     }),
     route('PUT', `${BUSINESS_PREFIX}/transfer`, (ctx) => {
-      const identity = caller(state, ctx, 'crm:business:update');
-      const body = bodyOf(ctx);
-      const business = p.businesses().get(idOf(body.id, 'id'));
-      const newOwner = idOf(body.newOwnerUserId, 'newOwnerUserId');
-      book.transfer(identity, BIZ_TYPE.business, business, newOwner, body.oldOwnerPermissionLevel);
-      p.businesses().patch(business.id, { ownerUserId: newOwner, updateTime: Date.now() });
-      book.log(identity, BIZ_TYPE.business, business.id, `将商机从【${personOf(state, business.ownerUserId).nickname}】转移给【${personOf(state, newOwner).nickname}】`);
+      book.transferRecord(caller(state, ctx, 'crm:business:update'), BIZ_TYPE.business, BUSINESS_PREFIX, '商机', bodyOf(ctx));
       return ok(true);
     }),
   ];

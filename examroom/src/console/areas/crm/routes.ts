@@ -72,6 +72,16 @@ export class CrmBook {
     if (keep) this.table(PERMISSION_PREFIX).create({ bizType, bizId: record.id, userId: record.ownerUserId, level: Number(oldOwnerLevel) });
   }
 
+  /** A transfer request on a record of `prefix` (its `noun` names it in the log): hand-over, new owner, log entry. */
+  transferRecord(identity: Identity, bizType: number, prefix: string, noun: string, body: Record<string, unknown>): void {
+    const records = this.table(prefix);
+    const record = records.get(idOf(body.id, 'id'));
+    const newOwner = idOf(body.newOwnerUserId, 'newOwnerUserId');
+    this.transfer(identity, bizType, record, newOwner, body.oldOwnerPermissionLevel);
+    records.patch(record.id, { ownerUserId: newOwner, updateTime: Date.now() });
+    this.log(identity, bizType, record.id, `将${noun}从【${personOf(this.state, record.ownerUserId).nickname}】转移给【${personOf(this.state, newOwner).nickname}】`);
+  }
+
   log(identity: Identity, bizType: number, bizId: number, action: string): void {
     this.table(OPERATE_LOG_PREFIX).create({ bizType, bizId, userType: 2, userName: identity.account?.nickname ?? '', action });
   }
@@ -220,13 +230,7 @@ function clueRoutes(state: ServerState, book: CrmBook): Route[] {
       return ok(true);
     }),
     route('PUT', `${CLUE_PREFIX}/transfer`, (ctx) => {
-      const identity = caller(state, ctx, 'crm:clue:update');
-      const body = bodyOf(ctx);
-      const clue = clues().get(idOf(body.id, 'id'));
-      const newOwner = idOf(body.newOwnerUserId, 'newOwnerUserId');
-      book.transfer(identity, BIZ_TYPE.clue, clue, newOwner, body.oldOwnerPermissionLevel);
-      clues().patch(clue.id, { ownerUserId: newOwner, updateTime: Date.now() });
-      book.log(identity, BIZ_TYPE.clue, clue.id, `将线索从【${personOf(state, clue.ownerUserId).nickname}】转移给【${personOf(state, newOwner).nickname}】`);
+      book.transferRecord(caller(state, ctx, 'crm:clue:update'), BIZ_TYPE.clue, CLUE_PREFIX, '线索', bodyOf(ctx));
       return ok(true);
     }),
     route('PUT', `${CLUE_PREFIX}/transform`, (ctx) => {
