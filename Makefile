@@ -65,6 +65,7 @@ bench: build $(E2E_STAMP) $(EXAMROOM_STAMP)
 	bench/run-under-x.sh $(BUILD_DIR)/kestrova bench/startup/startup-bench.mjs \
 	  bench/memory/memory-bench.mjs bench/payload/payload-bench.mjs
 	node bench/exam-page/run.mjs --out $(BUILD_DIR)/bench
+	node bench/console/run.mjs --out $(BUILD_DIR)/bench
 
 bench-ipc: build $(E2E_STAMP)
 	bench/ipc/run-ipc-bench.sh $(BUILD_DIR)/kestrova

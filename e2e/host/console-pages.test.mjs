@@ -7,13 +7,13 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { consoleCall } from '../harness/console-calls.mjs';
 import { goTo, signInConsole } from '../harness/console-session.mjs';
+import { menuPages } from '../harness/console-menus.mjs';
 import { logMark } from '../harness/exam-evidence.mjs';
 import { startExamHost, startExamRoomWhenFree } from '../harness/exam-setup.mjs';
 import { createTeardown } from '../harness/teardown.mjs';
 import { waitFor } from '../harness/wait.mjs';
 
 const APP_ORIGIN = 'app://localhost/';
-const EXTERNAL = /^(https?:\/\/|www\.)/i;
 
 /** Pages that ask the server nothing until the user acts: they need only paint without an error. */
 const QUIET_PAGES = new Set([
@@ -29,22 +29,6 @@ const QUIET_PAGES = new Set([
   '/ai/music',
   '/infra/build',
 ]);
-
-/** "/a" + "b" → "/a/b"; a path that starts with "/" stands alone. */
-function childPath(parent, path) {
-  if (path.startsWith('/')) return path;
-  return `${parent.replace(/\/$/, '')}/${path}`;
-}
-
-/** The visible pages of a menu tree with their full route paths, in menu order. */
-export function menuPages(nodes, parent = '') {
-  return nodes.flatMap((node) => {
-    if (EXTERNAL.test(node.path) || node.visible === false) return [];
-    const path = childPath(parent, node.path.split('?')[0]);
-    if (node.children?.length) return menuPages(node.children, path);
-    return node.component ? [{ name: node.name, path }] : [];
-  });
-}
 
 /** In the page: records errors, rejections and console errors from now on, and a marker that a reload would lose. */
 function watchPage(session) {

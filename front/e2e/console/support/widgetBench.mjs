@@ -15,7 +15,8 @@ import { CONSOLE_ROOM_PORTS, consoleStorage, signInConsole } from './consoleSess
 const CONFIG = fileURLToPath(new URL('../widgetBench/vite.config.ts', import.meta.url))
 export const BENCH_PATH = '/e2e/console/widgetBench/index.html'
 
-function buildBench(config, name) {
+/** Builds the test-only page of Vite config `config` into the shim folder suffixed `name`; resolves with the folder. */
+export function buildTestPage(config, name) {
   const outDir = `${shimOutDir()}-${name}`
   return new Promise((resolve, reject) => {
     const child = spawn('npx', ['vite', 'build', '--config', config, '--outDir', outDir, '--emptyOutDir', '--logLevel', 'error'], {
@@ -37,7 +38,7 @@ export function useWidgetBench({ config = CONFIG, name = 'widgets', path = BENCH
   const suite = { benchPath: path }
   const started = []
   before(async () => {
-    const front = await startStaticServer(await buildBench(config, name))
+    const front = await startStaticServer(await buildTestPage(config, name))
     started.push(() => front.close())
     const room = await startTestExamRoom({ ports: CONSOLE_ROOM_PORTS, frontOrigin: front.url })
     started.push(() => room.stop())
