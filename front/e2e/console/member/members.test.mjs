@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
-import { openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite } from '../support/consoleSession.mjs'
+import { adminToken, consoleCall, openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite } from '../support/consoleSession.mjs'
 import {
   action,
   filterInput,
@@ -134,6 +134,18 @@ test('detail: the member and the wallet load; the first tab lists the member poi
     await page.locator('.el-tabs__item', { hasText: '签到' }).click()
     await page.locator('.el-tab-pane:visible .el-table__row').first().waitFor({ timeout: PAGE_WAIT_MS })
     assert.equal(requestsTo(suite.room, 'GET', '/member/sign-in/record/page', before).length, 1)
+
+    // 余额: the member's wallet is looked up by the member, then its transactions are listed.
+    const { id: walletId } = await consoleCall(suite.room, 'GET', '/pay/wallet/get', { token: await adminToken(suite.room), query: { userId: MEMBER.id } })
+    const balanceMark = logMark(suite.room)
+    await page.locator('.el-tabs__item', { hasText: '余额' }).click()
+    const byMember = await nextRequest(suite.room, 'GET', '/pay/wallet/get', balanceMark)
+    assert.equal(byMember.query.get('userId'), String(MEMBER.id))
+    const transactions = await nextRequest(suite.room, 'GET', '/pay/wallet-transaction/page', byMember.seq)
+    assert.equal(transactions.query.get('walletId'), String(walletId))
+    const shown = await consoleCall(suite.room, 'GET', '/pay/wallet-transaction/page', { token: await adminToken(suite.room), query: { pageNo: 1, pageSize: 10, walletId } })
+    assert.ok(shown.list.length > 0, 'the sample member has wallet transactions')
+    await page.locator('.el-tab-pane:visible .el-table__row', { hasText: shown.list[0].title }).first().waitFor({ timeout: PAGE_WAIT_MS })
   } finally {
     await context.close()
   }
