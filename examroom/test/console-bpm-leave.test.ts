@@ -45,10 +45,16 @@ test('a leave whose process refuses to start is not kept', async () => {
   assert.equal((await page(admin)).total, before);
 });
 
-test('each user sees only their own requests', async () => {
-  const id = await admin.data<number>('POST', '/bpm/oa/leave/create', leave('仅管理员可见', 4, { Activity_oa_leader: [2] }));
-  const refusal = await teacher.call('GET', `/bpm/oa/leave/get?id=${id}`);
+test('each user lists their own requests; a request opens for its approver, not for others', async () => {
+  // The teacher (2) leads the first request, the read-only user (3) the second.
+  const led = await admin.data<number>('POST', '/bpm/oa/leave/create', leave('陈老师审批', 4, { Activity_oa_leader: [2] }));
+  const other = await admin.data<number>('POST', '/bpm/oa/leave/create', leave('只读用户审批', 4, { Activity_oa_leader: [3] }));
+  assert.equal((await teacher.data<Json>('GET', `/bpm/oa/leave/get?id=${led}`)).reason, '陈老师审批');
+  const refusal = await teacher.call('GET', `/bpm/oa/leave/get?id=${other}`);
   assert.equal(refusal.envelope.code, 404);
-  assert.equal((await page(admin)).list.some((row) => row.id === id), true);
-  assert.equal((await page(teacher)).list.some((row) => row.id === id), false);
+  assert.deepEqual(
+    (await page(admin)).list.filter((row) => row.id === led || row.id === other).map((row) => row.id).sort(),
+    [led, other].sort(),
+  );
+  assert.equal((await page(teacher)).list.some((row) => row.id === led || row.id === other), false);
 });

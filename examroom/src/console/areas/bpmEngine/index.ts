@@ -8,7 +8,7 @@ export { deployedVersion } from './definitions.js';
 export { BPM_RIGHTS } from './rights.js';
 export { OA_LEAVE_CREATE_PATH, OA_LEAVE_VIEW_PATH } from './samples.js';
 export { BpmEngine, type StartInput } from './runtime.js';
-export { cancelProcess, processInstanceStatus, startProcess } from './engineApi.js';
+export { cancelProcess, instanceVisibleTo, processInstanceStatus, startProcess } from './engineApi.js';
 export { INSTANCE_STATUS, TASK_STATUS } from './store.js';
 
 /**

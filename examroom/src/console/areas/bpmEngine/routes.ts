@@ -5,10 +5,10 @@ import { refuse } from '../../../server/envelope.js';
 import type { ServerState } from '../../../server/state.js';
 import { CONSOLE_CODES } from '../../codes.js';
 import { consoleRoute, jsonBody } from '../../endpoints.js';
-import { hasPermission } from '../../accounts.js';
 import type { Identity } from '../../identity.js';
 import { idOf } from '../../table.js';
 import { clean, deploy, updateState } from './definitions.js';
+import { mayViewInstance } from './engineApi.js';
 import { BPM_RIGHTS } from './rights.js';
 import { BpmEngine, isEndedTask, type StartInput } from './runtime.js';
 import { TASK_STATUS, type CopyRow, type DefinitionRow, type InstanceRow, type TaskRow } from './store.js';
@@ -19,20 +19,11 @@ import {
 
 type Handler = (ctx: RequestContext, identity: Identity, engine: BpmEngine) => unknown;
 
-/** Whether the user may open an instance: a participant (starter, task holder, copy recipient) or a manager. */
-function mayView(engine: BpmEngine, identity: Identity, instance: InstanceRow): boolean {
-  if (hasPermission(identity.permissions, BPM_RIGHTS.instanceManagerQuery)) return true;
-  const me = identity.userId;
-  if (instance.startUserId === me) return true;
-  if (engine.store.tasksOf(instance.id).some((t) => t.assigneeUserId === me || t.ownerUserId === me)) return true;
-  return engine.store.copies().some((c) => c.processInstanceId === instance.id && c.userId === me);
-}
-
 function visibleInstance(engine: BpmEngine, identity: Identity, idText: unknown, name = 'id'): InstanceRow {
   const id = idOf(idText, name);
   const instance = engine.store.table(INSTANCES).find((i) => i.id === id) as InstanceRow | undefined;
   if (!instance) refuse(CONSOLE_CODES.notFound, `流程实例不存在（编号 ${id}）`);
-  if (!mayView(engine, identity, instance)) refuse(CONSOLE_CODES.forbidden, '你没有查看该流程实例的权限');
+  if (!mayViewInstance(engine, identity, instance)) refuse(CONSOLE_CODES.forbidden, '你没有查看该流程实例的权限');
   return instance;
 }
 

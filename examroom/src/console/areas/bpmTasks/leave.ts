@@ -1,13 +1,15 @@
 // The leave example: a business form whose record starts the "oa_leave" process itself. A request's
-// status follows its process instance; each user sees their own requests.
+// status follows its process instance; each user lists their own requests, and a request opens for
+// whoever may open its process instance (its approvers, copy recipients, the workflow's managers).
 import type { RequestContext, Route } from '../../../http/types.js';
 import { refuse } from '../../../server/envelope.js';
 import type { ServerState } from '../../../server/state.js';
 import { CONSOLE_CODES } from '../../codes.js';
+import type { Identity } from '../../identity.js';
 import { consoleRoute, jsonBody, type Json } from '../../endpoints.js';
 import { idOf, type ConsoleTable } from '../../table.js';
 import type { Row, TableDescriptor } from '../../types.js';
-import { processInstanceStatus, startProcess } from '../bpmEngine/index.js';
+import { instanceVisibleTo, processInstanceStatus, startProcess } from '../bpmEngine/index.js';
 
 export const LEAVE_PREFIX = '/bpm/oa/leave';
 export const OA_LEAVE_PROCESS_KEY = 'oa_leave';
@@ -84,15 +86,17 @@ export function leaveRoutes(state: ServerState): Route[] {
   const table = () => state.console.mustTable(LEAVE_PREFIX);
   const route = (method: string, path: string, right: string, handler: Parameters<typeof consoleRoute>[4]) =>
     consoleRoute(state, method, `${LEAVE_PREFIX}${path}`, right, handler);
-  const own = (ctx: RequestContext, userId: number) => {
+  const visible = (ctx: RequestContext, identity: Identity) => {
     const id = idOf(ctx.query('id'), 'id');
-    const row = table().find((r) => r.id === id && r.userId === userId);
+    const row = table().find(
+      (r) => r.id === id && (r.userId === identity.userId || instanceVisibleTo(state, identity, Number(r.processInstanceId))),
+    );
     if (!row) refuse(CONSOLE_CODES.notFound, `请假申请不存在（编号 ${id}）`);
     return row;
   };
   return [
     route('POST', '/create', LEAVE_RIGHTS.create, (ctx, identity) => createLeave(state, table(), identity.userId, jsonBody(ctx))),
-    route('GET', '/get', LEAVE_RIGHTS.query, (ctx, identity) => withStatus(state, own(ctx, identity.userId))),
+    route('GET', '/get', LEAVE_RIGHTS.query, (ctx, identity) => withStatus(state, visible(ctx, identity))),
     route('GET', '/page', LEAVE_RIGHTS.query, (ctx, identity) => {
       const wantedStatus = ctx.query('status');
       const rows = table()
