@@ -104,7 +104,14 @@ test('social accounts: the provider answer binds once, opens the social tab and 
 
     const mark = logMark(suite.room)
     await dingtalk.getByRole('button', { name: '(绑定)' }).click()
-    // Off to the provider and back: the address carries its answer only until the page binds.
+    // The provider's page opens outside the window (the host's opener); the test follows it in the
+    // page, and the provider sends the answer back to the profile. The address carries the answer
+    // only until the page binds.
+    await waitWithConsole(page.waitForFunction(() => window.__KESTROVA_SHIM__.callsOf('opener|open_url').length > 0, undefined, { timeout: PAGE_WAIT_MS }), lines)
+    const [provider] = await page.evaluate(() => window.__KESTROVA_SHIM__.callsOf('opener|open_url').map((call) => call.args.url))
+    assert.ok(provider.startsWith(suite.room.server.url), provider)
+    assert.equal(new URL(page.url()).pathname, PROFILE_PATH)
+    await page.goto(provider)
     await waitWithConsole(page.waitForURL((url) => url.pathname === PROFILE_PATH && url.searchParams.has('code'), { timeout: PAGE_WAIT_MS }), lines)
     const bind = await nextRequest(suite.room, 'POST', '/system/social-user/bind', mark)
     assert.equal(bind.body.type, 20)

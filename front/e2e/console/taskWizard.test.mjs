@@ -153,8 +153,13 @@ describe('schemes step of the task wizard', () => {
       await toast(page, '当前条件下没有可用的试题，请调整条件后再试')
       assert.deepEqual(requestsTo(suite.room, 'POST', '/exam/scheme', mark), [])
 
+      // Each change asks for its count: wait for each before the next, so that a late one is not taken for the next.
+      mark = logMark(suite.room)
       await pick(page, dialog, 'quLevel', '全部')
+      await nextRequest(suite.room, 'POST', COUNT, mark)
+      mark = logMark(suite.room)
       await dialog.locator('.el-tree-node__content', { hasText: '硬件组成' }).locator('.el-checkbox').click()
+      assert.deepEqual((await nextRequest(suite.room, 'POST', COUNT, mark)).body.pointIds, [3])
       mark = logMark(suite.room)
       await dialog.locator('.el-tree-node__content', { hasText: '程序设计' }).locator('.el-checkbox').click()
       const pointed = await nextRequest(suite.room, 'POST', COUNT, mark)
