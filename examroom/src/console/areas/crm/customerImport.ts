@@ -1,10 +1,10 @@
-import ExcelJS from 'exceljs';
 import type { Route } from '../../../http/types.js';
 import { ok, refuse } from '../../../server/envelope.js';
 import { parseMultipart } from '../../../server/multipart.js';
 import type { ServerState } from '../../../server/state.js';
 import { CONSOLE_CODES } from '../../codes.js';
 import { fileReply, XLSX_TYPE } from '../../export.js';
+import { cellText, firstSheet, sheetTemplate } from '../../importSheets.js';
 import { CUSTOMER_PREFIX } from './clues.js';
 import { CustomerDesk } from './customerRoutes.js';
 import { CRM_DICTS } from './dicts.js';
@@ -19,22 +19,9 @@ const COLUMNS: Array<[string, string, string?]> = [
   ['客户来源', 'source', 'crm_customer_source'], ['客户行业', 'industryId', 'crm_customer_industry'], ['客户级别', 'level', 'crm_customer_level'],
   ['详细地址', 'detailAddress'], ['备注', 'remark'],
 ];
+const TEMPLATE_EXAMPLE = ['富阳区职业教育中心', '13900001111', '0571-63310000', 'office@example.com', '', '', '老客户介绍', '教育培训', 'B（普通客户）', '富春街道 8 号', '计划采购网络实训室'];
 
-async function template(): Promise<Buffer> {
-  const workbook = new ExcelJS.Workbook();
-  const sheet = workbook.addWorksheet('客户导入');
-  sheet.addRow(COLUMNS.map(([header]) => header));
-  sheet.addRow(['富阳区职业教育中心', '13900001111', '0571-63310000', 'office@example.com', '', '', '老客户介绍', '教育培训', 'B（普通客户）', '富春街道 8 号', '计划采购网络实训室']);
-  sheet.getRow(1).font = { bold: true };
-  return Buffer.from(await workbook.xlsx.writeBuffer());
-}
 
-function cellText(value: ExcelJS.CellValue): string {
-  if (value === null || value === undefined) return '';
-  if (typeof value === 'object' && 'text' in value) return String(value.text).trim();
-  if (typeof value === 'object' && 'result' in value) return String(value.result ?? '').trim();
-  return String(value).trim();
-}
 
 /** A dictionary label of the sheet → its value; an unknown label is the row's failure. */
 function dictValue(dictType: string, label: string, header: string): number | undefined {
@@ -50,7 +37,7 @@ export function crmCustomerImportRoutes(state: ServerState): Route[] {
   return [
     route('GET', `${CUSTOMER_PREFIX}/get-import-template`, async (ctx) => {
       caller(state, ctx, 'crm:customer:import');
-      return fileReply(await template(), XLSX_TYPE, '客户导入模版.xlsx');
+      return fileReply(await sheetTemplate('客户导入', COLUMNS.map(([header]) => header), TEMPLATE_EXAMPLE), XLSX_TYPE, '客户导入模版.xlsx');
     }),
     route('POST', `${CUSTOMER_PREFIX}/import`, async (ctx) => {
       const identity = caller(state, ctx, 'crm:customer:import');
@@ -61,14 +48,7 @@ export function crmCustomerImportRoutes(state: ServerState): Route[] {
       const ownerText = form.fields.ownerUserId ?? '';
       const ownerUserId = ownerText === '' ? identity.userId : Number(ownerText);
       if (!book.table('/system/user').find((u) => u.id === ownerUserId)) refuse(CONSOLE_CODES.invalid, '负责人不存在');
-      const workbook = new ExcelJS.Workbook();
-      try {
-        await workbook.xlsx.load(file.data as unknown as ArrayBuffer);
-      } catch {
-        refuse(CONSOLE_CODES.invalid, '导入文件不是有效的 Excel 文件');
-      }
-      const sheet = workbook.worksheets[0];
-      if (!sheet) refuse(CONSOLE_CODES.invalid, '导入文件没有工作表');
+      const sheet = await firstSheet(file.data);
       const customers = desk.customers();
       const result = { createCustomerNames: [] as string[], updateCustomerNames: [] as string[], failureCustomerNames: {} as Record<string, string> };
       sheet.eachRow((row, rowNumber) => {

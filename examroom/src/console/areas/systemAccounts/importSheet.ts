@@ -1,6 +1,7 @@
 import ExcelJS from 'exceljs';
 import { refuse } from '../../../server/envelope.js';
 import { CONSOLE_CODES } from '../../codes.js';
+import { cellText, firstSheet } from '../../importSheets.js';
 
 /** Columns of the user import sheet: header text and the user field it fills. */
 export const IMPORT_COLUMNS = [
@@ -27,27 +28,10 @@ export async function importTemplate(): Promise<Buffer> {
   return Buffer.from(await workbook.xlsx.writeBuffer());
 }
 
-function cellText(value: ExcelJS.CellValue): string {
-  if (value === null || value === undefined) return '';
-  if (typeof value === 'object') {
-    if ('text' in value && typeof value.text === 'string') return value.text.trim();
-    if ('result' in value && value.result !== undefined) return String(value.result).trim();
-    if ('richText' in value) return value.richText.map((r) => r.text).join('').trim();
-    if (value instanceof Date) return value.toISOString();
-  }
-  return String(value as string | number | boolean).trim();
-}
 
 /** The user rows of an uploaded sheet laid out as the template; a sheet of another layout is refused. */
 export async function readImportSheet(data: Buffer): Promise<ImportedUser[]> {
-  const workbook = new ExcelJS.Workbook();
-  try {
-    await workbook.xlsx.load(data as unknown as ArrayBuffer);
-  } catch {
-    refuse(CONSOLE_CODES.invalid, '导入文件不是有效的 xlsx 表格，请使用下载的模板');
-  }
-  const sheet = workbook.worksheets[0];
-  if (!sheet) refuse(CONSOLE_CODES.invalid, '导入文件没有工作表');
+  const sheet = await firstSheet(data, '导入文件不是有效的 xlsx 表格，请使用下载的模板');
   const headers = IMPORT_COLUMNS.map((_, index) => cellText(sheet.getRow(1).getCell(index + 1).value));
   const expected = IMPORT_COLUMNS.map((c) => c.header);
   if (headers.join('|') !== expected.join('|')) {

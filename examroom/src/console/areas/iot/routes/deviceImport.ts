@@ -1,31 +1,18 @@
-import ExcelJS from 'exceljs';
 import type { Route } from '../../../../http/types.js';
 import { ok, refuse } from '../../../../server/envelope.js';
 import { parseMultipart } from '../../../../server/multipart.js';
 import { API_PREFIX, type ServerState } from '../../../../server/state.js';
 import { CONSOLE_CODES } from '../../../codes.js';
 import { fileReply, XLSX_TYPE } from '../../../export.js';
+import { cellText, firstSheet, sheetTemplate } from '../../../importSheets.js';
 import { identify, requirePermission } from '../../../identity.js';
 import { randomKey } from '../keys.js';
 
 /** Columns of the import sheet, in order. */
 const COLUMNS = ['DeviceName', '备注名称', 'ProductKey', '设备序列号'] as const;
+const TEMPLATE_EXAMPLE = ['lab_env_sensor_01', '实训室温湿度一号', 'hT7kQ2mZ9xLp4sVb', 'SN-2024-9001'];
 
-async function template(): Promise<Buffer> {
-  const workbook = new ExcelJS.Workbook();
-  const sheet = workbook.addWorksheet('设备导入');
-  sheet.addRow([...COLUMNS]);
-  sheet.addRow(['lab_env_sensor_01', '实训室温湿度一号', 'hT7kQ2mZ9xLp4sVb', 'SN-2024-9001']);
-  sheet.getRow(1).font = { bold: true };
-  return Buffer.from(await workbook.xlsx.writeBuffer());
-}
 
-function cellText(value: ExcelJS.CellValue): string {
-  if (value === null || value === undefined) return '';
-  if (typeof value === 'object' && 'text' in value) return String(value.text).trim();
-  if (typeof value === 'object' && 'result' in value) return String(value.result ?? '').trim();
-  return String(value).trim();
-}
 
 /** Device import: a sheet of the template's columns; names created, updated and refused with the reason. */
 export function deviceImportRoutes(state: ServerState): Route[] {
@@ -35,7 +22,7 @@ export function deviceImportRoutes(state: ServerState): Route[] {
       path: `${API_PREFIX}/iot/device/get-import-template`,
       handler: async (ctx) => {
         identify(state, ctx);
-        return fileReply(await template(), XLSX_TYPE, '设备导入模版.xlsx');
+        return fileReply(await sheetTemplate('设备导入', COLUMNS, TEMPLATE_EXAMPLE), XLSX_TYPE, '设备导入模版.xlsx');
       },
     },
     {
@@ -47,14 +34,7 @@ export function deviceImportRoutes(state: ServerState): Route[] {
         const form = await parseMultipart(ctx.headers, ctx.body);
         const file = form.files.file;
         if (!file) refuse(CONSOLE_CODES.invalid, '缺少上传文件 file');
-        const workbook = new ExcelJS.Workbook();
-        try {
-          await workbook.xlsx.load(file.data as unknown as ArrayBuffer);
-        } catch {
-          refuse(CONSOLE_CODES.invalid, '导入文件不是有效的 Excel 文件');
-        }
-        const sheet = workbook.worksheets[0];
-        if (!sheet) refuse(CONSOLE_CODES.invalid, '导入文件没有工作表');
+        const sheet = await firstSheet(file.data);
         const devices = state.console.mustTable('/iot/device');
         const products = state.console.mustTable('/iot/product');
         const result = { createDeviceNames: [] as string[], updateDeviceNames: [] as string[], failureDeviceNames: {} as Record<string, string> };
