@@ -11,6 +11,18 @@ const DAY = 86_400_000;
 const AREAS = [330106, 330108, 330212, 440106];
 
 /** The fields a clue shares with the customer it becomes. */
+/** The closing fields of clues, customers and contacts: address, follow-up, remark, owner and creator, in this order. */
+export const ADDRESS_AND_FOLLOW_UP_FIELDS: TableDescriptor['fields'] = [
+  { name: 'areaId', label: '地址', type: 'number' },
+  { name: 'detailAddress', label: '详细地址', type: 'text' },
+  { name: 'contactNextTime', label: '下次联系时间', type: 'datetime' },
+  { name: 'remark', label: '备注', type: 'text' },
+  { name: 'ownerUserId', label: '负责人', type: 'number', required: '负责人不能为空' },
+  { name: 'contactLastTime', label: '最后跟进时间', type: 'datetime' },
+  { name: 'contactLastContent', label: '最后跟进记录', type: 'text' },
+  { name: 'creator', label: '创建人', type: 'number', noExport: true },
+];
+
 export const CLUE_CUSTOMER_FIELDS: TableDescriptor['fields'] = [
   { name: 'source', label: '客户来源', type: 'dict', dict: 'crm_customer_source' },
   { name: 'mobile', label: '手机', type: 'text' },
@@ -20,14 +32,7 @@ export const CLUE_CUSTOMER_FIELDS: TableDescriptor['fields'] = [
   { name: 'qq', label: 'QQ', type: 'text' },
   { name: 'industryId', label: '客户行业', type: 'dict', dict: 'crm_customer_industry' },
   { name: 'level', label: '客户级别', type: 'dict', dict: 'crm_customer_level' },
-  { name: 'areaId', label: '地址', type: 'number' },
-  { name: 'detailAddress', label: '详细地址', type: 'text' },
-  { name: 'contactNextTime', label: '下次联系时间', type: 'datetime' },
-  { name: 'remark', label: '备注', type: 'text' },
-  { name: 'ownerUserId', label: '负责人', type: 'number', required: '负责人不能为空' },
-  { name: 'contactLastTime', label: '最后跟进时间', type: 'datetime' },
-  { name: 'contactLastContent', label: '最后跟进记录', type: 'text' },
-  { name: 'creator', label: '创建人', type: 'number', noExport: true },
+  ...ADDRESS_AND_FOLLOW_UP_FIELDS,
 ];
 
 // [name, source, industry, level, mobile, telephone, owner, converted]

@@ -1,4 +1,5 @@
 import type { TableDescriptor } from '../../types.js';
+import { ADDRESS_AND_FOLLOW_UP_FIELDS } from './clues.js';
 import { OWNERS } from './people.js';
 
 // The sales pipeline of the sample customers: the people at a customer (contacts), possible sales
@@ -45,14 +46,7 @@ export const CRM_CONTACT_TABLE: TableDescriptor = {
     { name: 'master', label: '关键决策人', type: 'boolean', defaultValue: false },
     { name: 'sex', label: '性别', type: 'dict', dict: 'system_user_sex' },
     { name: 'parentId', label: '直属上级', type: 'number' },
-    { name: 'areaId', label: '地址', type: 'number' },
-    { name: 'detailAddress', label: '详细地址', type: 'text' },
-    { name: 'contactNextTime', label: '下次联系时间', type: 'datetime' },
-    { name: 'remark', label: '备注', type: 'text' },
-    { name: 'ownerUserId', label: '负责人', type: 'number', required: '负责人不能为空' },
-    { name: 'contactLastTime', label: '最后跟进时间', type: 'datetime' },
-    { name: 'contactLastContent', label: '最后跟进记录', type: 'text' },
-    { name: 'creator', label: '创建人', type: 'number', noExport: true },
+    ...ADDRESS_AND_FOLLOW_UP_FIELDS,
   ],
   filters: [
     { name: 'name', kind: 'contains' },
