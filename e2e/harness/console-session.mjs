@@ -3,6 +3,7 @@
 // account's tokens and reaches console routes inside the page, as the console's menu does.
 
 import { CONSOLE_SCHOOL, consoleCall } from './console-calls.mjs';
+import { startExamHost, startExamRoomWhenFree } from './exam-setup.mjs';
 import { waitFor } from './wait.mjs';
 
 export const CONSOLE_ADMIN = { username: 'admin', password: 'admin123' };
@@ -30,6 +31,18 @@ export async function signInConsole(session, room, account = CONSOLE_ADMIN) {
     tenantId: wrapped(CONSOLE_SCHOOL.tenantId),
   });
   return tokens;
+}
+
+/**
+ * Starts an exam room and the host (both stopped by `teardown`) and signs the administrator into the
+ * host's main window; resolves with { room, host, tokens }.
+ */
+export async function startConsoleHost(teardown) {
+  const examRoom = await startExamRoomWhenFree();
+  teardown.add(() => examRoom.stop());
+  const host = await startExamHost(teardown, examRoom);
+  const tokens = await signInConsole(host.session, examRoom.room);
+  return { room: examRoom.room, host, tokens };
 }
 
 /** Goes to a console route inside the page; resolves once the router has settled on it (or refused it). */

@@ -7,8 +7,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { consoleCall } from '../harness/console-calls.mjs';
-import { click, goTo, present, signInConsole } from '../harness/console-session.mjs';
-import { startExamHost, startExamRoomWhenFree } from '../harness/exam-setup.mjs';
+import { click, goTo, present, startConsoleHost } from '../harness/console-session.mjs';
 import { requestsTo } from '../harness/exam-evidence.mjs';
 import { mainHostWindow } from '../harness/exam-windows.mjs';
 import { createTeardown } from '../harness/teardown.mjs';
@@ -35,11 +34,7 @@ describe('the AI workbench in the real host', { concurrency: false }, () => {
   let tokens;
 
   before(async () => {
-    const examRoom = await startExamRoomWhenFree();
-    teardown.add(() => examRoom.stop());
-    room = examRoom.room;
-    host = await startExamHost(teardown, examRoom);
-    tokens = await signInConsole(host.session, room);
+    ({ room, host, tokens } = await startConsoleHost(teardown));
   });
   after(() => teardown.run());
 

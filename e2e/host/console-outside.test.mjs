@@ -5,9 +5,8 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { consoleCall } from '../harness/console-calls.mjs';
-import { goTo, present, signInConsole } from '../harness/console-session.mjs';
+import { goTo, present, startConsoleHost } from '../harness/console-session.mjs';
 import { logMark, requestsTo } from '../harness/exam-evidence.mjs';
-import { startExamHost, startExamRoomWhenFree } from '../harness/exam-setup.mjs';
 import { createTeardown } from '../harness/teardown.mjs';
 import { waitFor } from '../harness/wait.mjs';
 
@@ -47,11 +46,9 @@ describe('outside pages from the console in the real host', { concurrency: false
   let token;
 
   before(async () => {
-    const examRoom = await startExamRoomWhenFree();
-    teardown.add(() => examRoom.stop());
-    room = examRoom.room;
-    host = await startExamHost(teardown, examRoom);
-    ({ accessToken: token } = await signInConsole(host.session, room));
+    let tokens;
+    ({ room, host, tokens } = await startConsoleHost(teardown));
+    token = tokens.accessToken;
   });
   after(() => teardown.run());
 

@@ -6,10 +6,9 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { consoleCall } from '../harness/console-calls.mjs';
-import { goTo, signInConsole } from '../harness/console-session.mjs';
+import { goTo, startConsoleHost } from '../harness/console-session.mjs';
 import { menuPages } from '../harness/console-menus.mjs';
 import { logMark } from '../harness/exam-evidence.mjs';
-import { startExamHost, startExamRoomWhenFree } from '../harness/exam-setup.mjs';
 import { createTeardown } from '../harness/teardown.mjs';
 import { waitFor } from '../harness/wait.mjs';
 
@@ -68,11 +67,8 @@ describe('every console page in the real host', { concurrency: false }, () => {
   let pages;
 
   before(async () => {
-    const examRoom = await startExamRoomWhenFree();
-    teardown.add(() => examRoom.stop());
-    room = examRoom.room;
-    host = await startExamHost(teardown, examRoom);
-    const tokens = await signInConsole(host.session, room);
+    let tokens;
+    ({ room, host, tokens } = await startConsoleHost(teardown));
     const info = await consoleCall(room, 'GET', '/system/auth/get-permission-info', { token: tokens.accessToken });
     pages = menuPages(info.menus);
     await goTo(host.session, '/index');

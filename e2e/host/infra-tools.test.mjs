@@ -7,9 +7,8 @@ import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { goTo, signInConsole } from '../harness/console-session.mjs';
+import { goTo, startConsoleHost } from '../harness/console-session.mjs';
 import { logMark, requestsTo } from '../harness/exam-evidence.mjs';
-import { startExamHost, startExamRoomWhenFree } from '../harness/exam-setup.mjs';
 import { createTeardown } from '../harness/teardown.mjs';
 import { waitFor } from '../harness/wait.mjs';
 import { activate, managedWindowsOfPid, pressKeys, title } from '../harness/x11.mjs';
@@ -50,11 +49,7 @@ describe('infrastructure tools in the real host', { concurrency: false }, () => 
   let host;
 
   before(async () => {
-    const examRoom = await startExamRoomWhenFree();
-    teardown.add(() => examRoom.stop());
-    room = examRoom.room;
-    host = await startExamHost(teardown, examRoom);
-    await signInConsole(host.session, room);
+    ({ room, host } = await startConsoleHost(teardown));
   });
   after(() => teardown.run());
 

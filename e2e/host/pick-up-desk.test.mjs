@@ -4,8 +4,7 @@
 
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { goTo, present, signInConsole } from '../harness/console-session.mjs';
-import { startExamHost, startExamRoomWhenFree } from '../harness/exam-setup.mjs';
+import { goTo, present, startConsoleHost } from '../harness/console-session.mjs';
 import { createTeardown } from '../harness/teardown.mjs';
 import { waitFor } from '../harness/wait.mjs';
 
@@ -28,10 +27,7 @@ describe('the pick-up desk in the real host', { concurrency: false }, () => {
   let host;
 
   before(async () => {
-    const examRoom = await startExamRoomWhenFree();
-    teardown.add(() => examRoom.stop());
-    host = await startExamHost(teardown, examRoom);
-    await signInConsole(host.session, examRoom.room);
+    ({ host } = await startConsoleHost(teardown));
   });
   after(() => teardown.run());
 
