@@ -22,6 +22,7 @@ const { startTestExamRoom } = await import('../../front/e2e/support/examRoom.mjs
 const { startStaticServer } = await import('../../front/e2e/support/staticServer.mjs')
 const { CONSOLE_ROOM_PORTS, consoleCall, consoleContext, openConsolePage } = await import('../../front/e2e/console/support/consoleSession.mjs')
 const { heapAfterCollection, heapSession } = await import('../exam-page/pushHeap.mjs')
+const { table } = await import('../exam-page/report.mjs')
 const { menuPages } = await import('../../e2e/harness/console-menus.mjs')
 const { median, mib, pairedRatio } = await import('../support/stats.mjs')
 const { measureBpmnImport, measureSimpleDesigner } = await import('./designers.mjs')
@@ -109,13 +110,6 @@ async function passHeap(page, session, lists) {
     await leave(page)
   }
   return heapAfterCollection(session)
-}
-
-function table(headings, rows) {
-  const cells = [headings, ...rows].map((row) => row.map(String))
-  const widths = headings.map((_, column) => Math.max(...cells.map((row) => row[column].length)))
-  const line = (row) => row.map((cell, column) => (column === 0 ? cell.padEnd(widths[column]) : cell.padStart(widths[column]))).join('  ')
-  return [line(cells[0]), widths.map((width) => '-'.repeat(width)).join('  '), ...cells.slice(1).map(line)].join('\n')
 }
 
 const round2 = (value) => Math.round(value * 100) / 100

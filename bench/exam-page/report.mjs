@@ -27,7 +27,8 @@ export function switchSummary(timings) {
   return summary
 }
 
-function table(headings, rows) {
+/** A plain-text table: the first column left-aligned, the others right-aligned. */
+export function table(headings, rows) {
   const cells = [headings, ...rows].map((row) => row.map(String))
   const widths = headings.map((_, column) => Math.max(...cells.map((row) => row[column].length)))
   const line = (row) => row.map((cell, column) => (column === 0 ? cell.padEnd(widths[column]) : cell.padStart(widths[column]))).join('  ')
