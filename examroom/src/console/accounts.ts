@@ -1,3 +1,5 @@
+import { TEACHER_CRM_RIGHTS } from './areas/crm/teacherRights.js';
+
 /** The console's sign-in accounts: an administrator, a teacher and a user who may only look at posts. */
 
 export interface ConsoleRole {
@@ -44,6 +46,7 @@ export const CONSOLE_ACCOUNTS: readonly ConsoleAccount[] = [
       'bpm:category:query', 'bpm:form:query', 'bpm:model:query', 'bpm:model:update', 'bpm:model:deploy', 'bpm:process-definition:query',
       'bpm:process-instance:query', 'bpm:process-instance:cancel', 'bpm:process-instance-cc:query', 'bpm:task:query', 'bpm:task:update',
       'bpm:oa-leave:query', 'bpm:oa-leave:create',
+      ...TEACHER_CRM_RIGHTS,
     ],
   },
   {
