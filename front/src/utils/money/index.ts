@@ -56,3 +56,8 @@ export function discountedTotals(lineTotals: Numeric[], discountPercent: Numeric
 export function moneyText(yuan: Numeric): string {
   return fixedText(yuan, MONEY_PLACES)
 }
+
+/** What remains to be received: `total` − `received` to the fen, an absent amount counting as 0. */
+export function outstandingMoney(total: Numeric, received: Numeric): number {
+  return fromFen(toFen(total) - toFen(received))
+}
