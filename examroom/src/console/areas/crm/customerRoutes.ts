@@ -8,7 +8,8 @@ import type { Row } from '../../types.js';
 import { CUSTOMER_PREFIX } from './clues.js';
 import { LIMIT_CONFIG_PREFIX, LIMIT_TYPE, POOL_CONFIG_PREFIX } from './customers.js';
 import { areaNameOf, personOf, withPeople } from './people.js';
-import { bodyOf, caller, CrmBook, pageOf, route } from './routes.js';
+import { carryLinked, linkedKindsOf } from './customerLinks.js';
+import { bodyOf, caller, CrmBook, keptLevelOf, pageOf, route } from './routes.js';
 import { BIZ_TYPE, LEVEL, PERMISSION_PREFIX } from './team.js';
 import { contactStatusOf, followedUp, todoRows } from './todo.js';
 
@@ -207,17 +208,18 @@ function customerRoutes(state: ServerState, book: CrmBook, desk: CustomerDesk): 
       desk.hand(identity, ids, ownerUserId, '分配');
       return ok(true);
     }),
-    // The customer's related contacts, opportunities and contracts (`toBizTypes`) follow once those records exist here.
+    // The old owner's contacts, opportunities and contracts of the customer follow it as `toBizTypes` asks.
     route('PUT', `${CUSTOMER_PREFIX}/transfer`, (ctx) => {
       const identity = caller(state, ctx, 'crm:customer:update');
       const body = bodyOf(ctx);
       const customer = customers().get(idOf(body.id, 'id'));
       const newOwner = idOf(body.newOwnerUserId, 'newOwnerUserId');
       if (!book.table('/system/user').find((u) => u.id === newOwner)) refuse(CONSOLE_CODES.invalid, '新负责人不存在');
+      const kinds = linkedKindsOf(body.toBizTypes);
       desk.checkOwnedLimit(newOwner, 1);
       book.transfer(identity, BIZ_TYPE.customer, customer, newOwner, body.oldOwnerPermissionLevel);
-      customers().patch(customer.id, { ownerUserId: newOwner, updateTime: Date.now() });
-      book.log(identity, BIZ_TYPE.customer, customer.id, `将客户从【${personOf(state, customer.ownerUserId).nickname}】转移给【${personOf(state, newOwner).nickname}】`);
+      book.noteTransfer(identity, BIZ_TYPE.customer, CUSTOMER_PREFIX, '客户', customer, newOwner);
+      carryLinked(state, book, identity, customer, kinds, newOwner, keptLevelOf(body.oldOwnerPermissionLevel));
       return ok(true);
     }),
     route('PUT', `${CUSTOMER_PREFIX}/put-pool`, (ctx) => {

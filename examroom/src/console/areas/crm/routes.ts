@@ -7,6 +7,7 @@ import { identify, requirePermission, type Identity } from '../../identity.js';
 import { idOf, idsOf } from '../../table.js';
 import type { Row } from '../../types.js';
 import { CLUE_PREFIX, CUSTOMER_PREFIX } from './clues.js';
+import { joinLinked, linkedKindsOf } from './customerLinks.js';
 import { areaNameOf, personOf, withPeople } from './people.js';
 import { CATEGORY_PREFIX, PRODUCT_PREFIX } from './products.js';
 import { BIZ_TYPE, LEVEL, OPERATE_LOG_PREFIX, PERMISSION_PREFIX } from './team.js';
@@ -66,10 +67,19 @@ export class CrmBook {
   transfer(identity: Identity, bizType: number, record: Row, newOwner: number, oldOwnerLevel: unknown): void {
     if (this.levelOf(identity, bizType, record.id) !== LEVEL.owner) refuse(CONSOLE_CODES.forbidden, '只有负责人可以转移');
     if (Number(record.ownerUserId) === newOwner) refuse(CONSOLE_CODES.invalid, '新负责人不能是原负责人');
-    const keep = oldOwnerLevel !== undefined && oldOwnerLevel !== null && oldOwnerLevel !== '';
-    if (keep && Number(oldOwnerLevel) !== LEVEL.read && Number(oldOwnerLevel) !== LEVEL.write) refuse(CONSOLE_CODES.invalid, '老负责人权限级别应为只读或读写');
+    this.handOver(bizType, record, newOwner, keptLevelOf(oldOwnerLevel));
+  }
+
+  /** Gives the record's owner entry to `newOwner`; the old owner stays with `keptLevel`, or leaves without one. */
+  handOver(bizType: number, record: Row, newOwner: number, keptLevel: number | undefined): void {
     this.setOwner(bizType, record.id, newOwner);
-    if (keep) this.table(PERMISSION_PREFIX).create({ bizType, bizId: record.id, userId: record.ownerUserId, level: Number(oldOwnerLevel) });
+    if (keptLevel !== undefined) this.table(PERMISSION_PREFIX).create({ bizType, bizId: record.id, userId: record.ownerUserId, level: keptLevel });
+  }
+
+  /** Owner and log of a record handed to `newOwner`, read before the hand-over. */
+  noteTransfer(identity: Identity, bizType: number, prefix: string, noun: string, record: Row, newOwner: number): void {
+    this.table(prefix).patch(record.id, { ownerUserId: newOwner, updateTime: Date.now() });
+    this.log(identity, bizType, record.id, `将${noun}从【${personOf(this.state, record.ownerUserId).nickname}】转移给【${personOf(this.state, newOwner).nickname}】`);
   }
 
   /** A transfer request on a record of `prefix` (its `noun` names it in the log): hand-over, new owner, log entry. */
@@ -78,8 +88,7 @@ export class CrmBook {
     const record = records.get(idOf(body.id, 'id'));
     const newOwner = idOf(body.newOwnerUserId, 'newOwnerUserId');
     this.transfer(identity, bizType, record, newOwner, body.oldOwnerPermissionLevel);
-    records.patch(record.id, { ownerUserId: newOwner, updateTime: Date.now() });
-    this.log(identity, bizType, record.id, `将${noun}从【${personOf(this.state, record.ownerUserId).nickname}】转移给【${personOf(this.state, newOwner).nickname}】`);
+    this.noteTransfer(identity, bizType, prefix, noun, record, newOwner);
   }
 
   log(identity: Identity, bizType: number, bizId: number, action: string): void {
@@ -114,6 +123,13 @@ export class CrmBook {
     if (sceneType === '3') { const ids = this.subordinatesOf(userId); return rows.filter((r) => ids.has(Number(r.ownerUserId))); }
     return refuse(CONSOLE_CODES.invalid, `场景类型 sceneType 应为 1、2 或 3，收到 ${sceneType}`);
   }
+}
+
+/** The level an old owner keeps after a transfer: read or write, none when left empty. */
+export function keptLevelOf(value: unknown): number | undefined {
+  if (value === undefined || value === null || value === '') return undefined;
+  if (Number(value) !== LEVEL.read && Number(value) !== LEVEL.write) refuse(CONSOLE_CODES.invalid, '老负责人权限级别应为只读或读写');
+  return Number(value);
 }
 
 export function pageOf(ctx: RequestContext, rows: Row[], decorate: (row: Row) => Record<string, unknown>) {
@@ -270,7 +286,11 @@ function teamRoutes(state: ServerState, book: CrmBook): Route[] {
       if (level !== LEVEL.read && level !== LEVEL.write) refuse(CONSOLE_CODES.invalid, '权限级别应为只读或读写');
       if (book.levelOf(identity, bizType, bizId) !== LEVEL.owner) refuse(CONSOLE_CODES.forbidden, '只有负责人可以添加团队成员');
       if (book.team(bizType, bizId).some((m) => m.userId === userId)) refuse(CONSOLE_CODES.invalid, `${personOf(state, userId).nickname}已经是团队成员`);
-      return ok(book.table(PERMISSION_PREFIX).create({ bizType, bizId, userId, level }));
+      // A customer's new member may join its contacts, opportunities and contracts too.
+      const kinds = bizType === BIZ_TYPE.customer ? linkedKindsOf(body.toBizTypes) : [];
+      const id = book.table(PERMISSION_PREFIX).create({ bizType, bizId, userId, level });
+      joinLinked(state, book, identity, bizId, kinds, userId, level);
+      return ok(id);
     }),
     route('PUT', `${PERMISSION_PREFIX}/update`, (ctx) => {
       const identity = identify(state, ctx);
