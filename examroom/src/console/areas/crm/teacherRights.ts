@@ -15,4 +15,6 @@ export const TEACHER_CRM_RIGHTS: string[] = [
   'crm:follow-up-record:query', 'crm:follow-up-record:create', 'crm:follow-up-record:delete',
   'crm:product:query', 'crm:product:create', 'crm:product:update', 'crm:product:delete', 'crm:product:export',
   'crm:product-category:query', 'crm:product-category:create', 'crm:product-category:update', 'crm:product-category:delete',
+  'crm:statistics-customer:query', 'crm:statistics-funnel:query', 'crm:statistics-performance:query',
+  'crm:statistics-portrait:query', 'crm:statistics-rank:query',
 ];
