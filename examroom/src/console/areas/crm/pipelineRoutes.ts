@@ -36,7 +36,7 @@ const KIND_PREFIX: Record<number, string> = {
   [BIZ_TYPE.clue]: CLUE_PREFIX, [BIZ_TYPE.customer]: CUSTOMER_PREFIX, [BIZ_TYPE.contact]: CONTACT_PREFIX, [BIZ_TYPE.business]: BUSINESS_PREFIX,
 };
 
-class Pipeline {
+export class Pipeline {
   constructor(private readonly state: ServerState, readonly book: CrmBook) {}
 
   contacts() { return this.book.table(CONTACT_PREFIX); }
