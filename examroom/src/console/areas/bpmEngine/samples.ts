@@ -21,7 +21,8 @@ export const OA_LEAVE_VIEW_PATH = 'bpm/oa/leave/detail.vue';
 /** A small signature picture for the sample approval that needs one. */
 export const SAMPLE_SIGNATURE = 'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAQAAAC1HAwCAAAAC0lEQVR42mNkYAAAAAYAAjCB0C8AAAAASUVORK5CYII=';
 
-interface SampleModel {
+/** A sample model as the room deploys it at boot (other areas deploy theirs the same way). */
+export interface SampleModel {
   key: string;
   name: string;
   category: string;
@@ -39,7 +40,7 @@ const SAMPLE_MODELS: SampleModel[] = [
   { key: 'oa_leave', name: 'OA 请假', category: 'oa', description: '请假申请单（业务表单）', type: 20, form: { create: OA_LEAVE_CREATE_PATH, view: OA_LEAVE_VIEW_PATH }, design: { simpleModel: oaLeaveTree() }, managerUserIds: [ADMIN_ID] },
 ];
 
-function modelRecord(state: ServerState, sample: SampleModel): Record<string, unknown> {
+export function modelRecord(state: ServerState, sample: SampleModel): Record<string, unknown> {
   const custom = typeof sample.form !== 'string';
   const formId = typeof sample.form === 'string' ? state.console.mustTable('/bpm/form').find((f) => f.name === sample.form)?.id : undefined;
   return {

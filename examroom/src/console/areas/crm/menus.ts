@@ -17,6 +17,9 @@ export const CRM_MENUS: ConsoleMenu[] = [
     page(20040, CRM, '商机管理', 'business', 'crm/business/index', 'CrmBusiness', 'ep:money', 'crm:business:query'),
     hiddenPage(20041, CRM, '商机详情', 'business/detail/:id', 'crm/business/detail/index', 'CrmBusinessDetail', 'crm:business:query'),
     page(20042, CRM, '商机状态', 'business/status', 'crm/business/status/index', 'CrmBusinessStatus', 'ep:list', 'crm:business-status:query'),
+    page(20100, CRM, '合同管理', 'contract', 'crm/contract/index', 'CrmContract', 'ep:document', 'crm:contract:query'),
+    hiddenPage(20101, CRM, '合同详情', 'contract/detail/:id', 'crm/contract/detail/index', 'CrmContractDetail', 'crm:contract:query'),
+    page(20102, CRM, '合同配置', 'contract-config', 'crm/contract/config/index', 'CrmContractConfig', 'ep:setting', 'crm:contract-config:query'),
     // Kept alive: the counts and lists refresh whenever the page is shown again.
     { ...page(20050, CRM, '待办事项', 'backlog', 'crm/backlog/index', 'CrmBacklog', 'ep:bell', 'crm:customer:query'), keepAlive: true },
     // Kept alive: the list reloads when shown again after a product was edited on its detail page.

@@ -6,6 +6,7 @@ import { identify, type Identity } from '../../identity.js';
 import { idOf } from '../../table.js';
 import type { Row } from '../../types.js';
 import { CLUE_PREFIX, CUSTOMER_PREFIX } from './clues.js';
+import { CONTRACT_PREFIX } from './contracts.js';
 import { areaNameOf, personOf, withPeople } from './people.js';
 import { BUSINESS_PREFIX, BUSINESS_STATUS_PREFIX, CONTACT_BUSINESS_PREFIX, CONTACT_PREFIX, FOLLOW_UP_PREFIX } from './pipeline.js';
 import { PRODUCT_PREFIX } from './products.js';
@@ -34,6 +35,7 @@ function idList(value: unknown, name: string): number[] {
 /** The table of a record kind that has follow-ups and teams here. */
 const KIND_PREFIX: Record<number, string> = {
   [BIZ_TYPE.clue]: CLUE_PREFIX, [BIZ_TYPE.customer]: CUSTOMER_PREFIX, [BIZ_TYPE.contact]: CONTACT_PREFIX, [BIZ_TYPE.business]: BUSINESS_PREFIX,
+  [BIZ_TYPE.contract]: CONTRACT_PREFIX,
 };
 
 export class Pipeline {

@@ -17,4 +17,6 @@ export const TEACHER_CRM_RIGHTS: string[] = [
   'crm:product-category:query', 'crm:product-category:create', 'crm:product-category:update', 'crm:product-category:delete',
   'crm:statistics-customer:query', 'crm:statistics-funnel:query', 'crm:statistics-performance:query',
   'crm:statistics-portrait:query', 'crm:statistics-rank:query',
+  'crm:contract:query', 'crm:contract:create', 'crm:contract:update', 'crm:contract:delete', 'crm:contract:export',
+  'crm:contract-config:query',
 ];
