@@ -1,4 +1,4 @@
-// What every CRM detail page does: read the record's id from the route, load the record and its
+// What every CRM detail page does: read the record's id from the route (or the embedding page), load the record and its
 // operation log, and close its own tab when opened without an id.
 
 import type { Ref } from 'vue'
@@ -16,12 +16,14 @@ export interface CrmDetailOptions<T> {
   load: (id: number) => Promise<T>
   /** Warning when the route names no record, e.g. "参数错误，产品不能为空！". */
   missingId: string
+  /** The record's id given by the embedding page (a process instance showing its business record); else the route's. */
+  id?: number | string
 }
 
 export function useCrmDetail<T extends object>(options: CrmDetailOptions<T>) {
   const route = useRoute()
   const router = useRouter()
-  const id = Number(route.params.id) || undefined
+  const id = Number(options.id ?? route.params.id) || undefined
   const record = ref<T>() as Ref<T | undefined>
   const logList = ref<OperateLogVO[]>([])
   const loading = ref(false)
