@@ -1,8 +1,9 @@
 // Shared number, money and size formatters of the console and a few small record and text helpers.
 // Mall, payment and member amounts travel in fen and are shown in yuan; CRM and ERP keep yuan.
 
-import { fixedText, multiplyTo, numberOf, toUnits } from './decimal'
+import { fixedText, numberOf, toUnits } from './decimal'
 import type { Numeric } from './decimal'
+import { lineTotal } from './money'
 
 /** Fen → yuan text with two decimals; "0.00" when absent. */
 export function fenToYuan(fen: Numeric): string {
@@ -52,7 +53,7 @@ export function erpCountTableColumnFormatter(_row: unknown, _column: unknown, va
 
 /** Price × count, exact, rounded to two decimals (halves away from zero), or undefined unless both are present. */
 export function erpPriceMultiply(price: Numeric, count: Numeric): number | undefined {
-  return multiplyTo(price, count, 2)
+  return lineTotal(price, count)
 }
 
 /** `part` as a percentage of `whole`, two decimals; 0 when `whole` is 0. */

@@ -1,22 +1,20 @@
 // The arithmetic of ERP documents: row amounts, document amounts, stock-check differences, the
 // quantities still open on an order and the rows of payments and receipts. Money is counted in
-// whole fen and quantities in whole thousandths, so nothing drifts; every result is rounded the
-// one shared way (utils/decimal). Pure functions: the pages only call them.
+// whole fen by the money module and quantities in whole thousandths, so nothing drifts; every
+// result is rounded the one shared way (utils/decimal). Pure functions: the pages only call them.
 
 import { ErpBizKind } from '@/utils/constants'
-import { fixedText, fromUnits, isAbsent, multiplyTo, percentOf, sumTo, toUnits } from '@/utils/decimal'
+import { fixedText, fromUnits, isAbsent, percentOf, sumTo, toUnits } from '@/utils/decimal'
 import type { Numeric } from '@/utils/decimal'
+import { fromFen, lineTotal, MONEY_PLACES, sumMoney, toFen as fen } from '@/utils/money'
 
-export const PRICE_PLACES = 2
+export const PRICE_PLACES = MONEY_PLACES
 export const COUNT_PLACES = 3
 
-const fen = (value: Numeric): number => toUnits(value, PRICE_PLACES) ?? 0
 const milli = (value: Numeric): number => toUnits(value, COUNT_PLACES) ?? 0
 
 /** Unit price × quantity to the fen; undefined unless both are known. */
-export function priceProduct(price: Numeric, count: Numeric): number | undefined {
-  return multiplyTo(price, count, PRICE_PLACES)
-}
+export const priceProduct = lineTotal
 
 export interface RowAmounts {
   totalProductPrice: number | undefined
@@ -29,7 +27,7 @@ export function rowAmounts(row: { productPrice?: Numeric; count?: Numeric; taxPe
   const totalProductPrice = priceProduct(row.productPrice, row.count)
   if (totalProductPrice === undefined) return { totalProductPrice, taxPrice: undefined, totalPrice: undefined }
   const taxPrice = percentOf(totalProductPrice, row.taxPercent, PRICE_PLACES)
-  return { totalProductPrice, taxPrice, totalPrice: fromUnits(fen(totalProductPrice) + fen(taxPrice), PRICE_PLACES) }
+  return { totalProductPrice, taxPrice, totalPrice: fromFen(fen(totalProductPrice) + fen(taxPrice)) }
 }
 
 export interface DocumentAmounts {
@@ -49,15 +47,15 @@ export function documentAmounts(input: {
   otherPrice?: Numeric
   withOtherPrice: boolean
 }): DocumentAmounts {
-  const sum = sumTo(input.rowTotals, PRICE_PLACES)
+  const sum = sumMoney(input.rowTotals)
   const discountPrice = isAbsent(input.discountPercent) ? 0 : (percentOf(sum, input.discountPercent, PRICE_PLACES) ?? 0)
   const after = fen(sum) - fen(discountPrice)
   const other = input.withOtherPrice ? fen(input.otherPrice) : 0
   return {
     sum,
     discountPrice,
-    afterDiscount: fromUnits(after, PRICE_PLACES),
-    totalPrice: fromUnits(after + other, PRICE_PLACES),
+    afterDiscount: fromFen(after),
+    totalPrice: fromFen(after + other),
   }
 }
 
@@ -74,7 +72,7 @@ export function sumCounts(values: Numeric[]): number {
 
 /** Sum of amounts to the fen. */
 export function sumPrices(values: Numeric[]): number {
-  return sumTo(values, PRICE_PLACES)
+  return sumMoney(values)
 }
 
 /** The documents taken from an order and what each takes: the order row's quantity left to it. */
@@ -147,20 +145,20 @@ export function settlementRow(kind: SettleKind, doc: SettledDocument): Settlemen
     bizId: doc.id,
     bizType,
     bizNo: doc.no,
-    totalPrice: fromUnits(sign * total, PRICE_PLACES),
-    settledPrice: fromUnits(sign * done, PRICE_PLACES),
-    nowPrice: fromUnits(sign * (total - done), PRICE_PLACES),
+    totalPrice: fromFen(sign * total),
+    settledPrice: fromFen(sign * done),
+    nowPrice: fromFen(sign * (total - done)),
   }
 }
 
 /** A payment's or receipt's total of the rows settled now and what remains after the discount. */
 export function settlementTotals(nowPrices: Numeric[], discountPrice: Numeric): { totalPrice: number; netPrice: number } {
-  const total = sumTo(nowPrices, PRICE_PLACES)
-  return { totalPrice: total, netPrice: fromUnits(fen(total) - fen(discountPrice), PRICE_PLACES) }
+  const total = sumMoney(nowPrices)
+  return { totalPrice: total, netPrice: fromFen(fen(total) - fen(discountPrice)) }
 }
 
 /** The outstanding column: "0" when settled in full, else total − settled with two decimals. */
 export function outstandingText(totalPrice: Numeric, settledPrice: Numeric): string {
   const left = fen(totalPrice) - fen(settledPrice)
-  return left === 0 ? '0' : fixedText(fromUnits(left, PRICE_PLACES), PRICE_PLACES)
+  return left === 0 ? '0' : fixedText(fromFen(left), PRICE_PLACES)
 }
