@@ -10,6 +10,8 @@ import { CRM_MENUS } from './menus.js';
 import { CRM_CATEGORY_TABLE, CRM_PRODUCT_TABLE } from './products.js';
 import { CRM_BUSINESS_STATUS_TABLE, CRM_BUSINESS_TABLE, CRM_CONTACT_BUSINESS_TABLE, CRM_CONTACT_TABLE, CRM_FOLLOW_UP_TABLE } from './pipeline.js';
 import { crmPipelineRoutes } from './pipelineRoutes.js';
+import { crmReceivableRoutes } from './receivableRoutes.js';
+import { CRM_RECEIVABLE_PLAN_TABLE, CRM_RECEIVABLE_TABLE } from './receivables.js';
 import { crmRoutes } from './routes.js';
 import { crmStatisticsCustomerRoutes } from './statisticsCustomer.js';
 import { CRM_OPERATE_LOG_TABLE, CRM_PERMISSION_TABLE } from './team.js';
@@ -20,9 +22,11 @@ export const CRM_AREA: ConsoleArea = {
   menus: CRM_MENUS,
   tables: [CRM_CATEGORY_TABLE, CRM_PRODUCT_TABLE, CRM_CLUE_TABLE, CRM_CUSTOMER_TABLE, CRM_PERMISSION_TABLE, CRM_OPERATE_LOG_TABLE, CRM_POOL_CONFIG_TABLE, CRM_LIMIT_CONFIG_TABLE,
     CRM_CONTACT_TABLE, CRM_BUSINESS_TABLE, CRM_BUSINESS_STATUS_TABLE, CRM_CONTACT_BUSINESS_TABLE, CRM_FOLLOW_UP_TABLE,
-    CRM_CONTRACT_TABLE, CRM_CONTRACT_CONFIG_TABLE].map((t) => () => t),
+    CRM_CONTRACT_TABLE, CRM_CONTRACT_CONFIG_TABLE,
+    CRM_RECEIVABLE_TABLE, CRM_RECEIVABLE_PLAN_TABLE].map((t) => () => t),
   routes: (state) => [...crmRoutes(state), ...crmCustomerRoutes(state), ...crmPipelineRoutes(state), ...crmCustomerImportRoutes(state),
     ...crmStatisticsCustomerRoutes(state),
-    ...crmContractRoutes(state)],
+    ...crmContractRoutes(state),
+    ...crmReceivableRoutes(state)],
   dicts: CRM_DICTS,
 };

@@ -19,4 +19,6 @@ export const TEACHER_CRM_RIGHTS: string[] = [
   'crm:statistics-portrait:query', 'crm:statistics-rank:query',
   'crm:contract:query', 'crm:contract:create', 'crm:contract:update', 'crm:contract:delete', 'crm:contract:export',
   'crm:contract-config:query',
+  'crm:receivable:query', 'crm:receivable:create', 'crm:receivable:update', 'crm:receivable:delete', 'crm:receivable:export',
+  'crm:receivable-plan:query', 'crm:receivable-plan:create', 'crm:receivable-plan:update', 'crm:receivable-plan:delete', 'crm:receivable-plan:export',
 ];
