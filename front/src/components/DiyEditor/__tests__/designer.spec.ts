@@ -1,0 +1,122 @@
+import { flushPromises, mount } from '@vue/test-utils'
+import { afterEach, describe, expect, it } from 'vitest'
+
+import { PageConfig, SearchBar } from '../catalogue'
+import DiyPageDetail from '../index.vue'
+
+afterEach(() => {
+  document.body.innerHTML = ''
+})
+
+const stored = {
+  page: { description: '', backgroundColor: '#eee', backgroundImage: '' },
+  navigationBar: {},
+  components: [
+    { id: 'TitleBar', property: { title: '甲' } },
+    { id: 'Divider', property: { height: 10 } },
+    { id: 'TitleBar', property: { title: '乙' } },
+  ],
+}
+
+type Designer = ReturnType<typeof mountDesigner>
+
+function mountDesigner(modelValue: string | object) {
+  const wrapper = mount(DiyPageDetail, { props: { modelValue }, attachTo: document.body })
+  // The host keeps what the designer reports, as a page's v-model does.
+  wrapper.setProps({ 'onUpdate:modelValue': (value: unknown) => wrapper.setProps({ modelValue: value as string }) })
+  return wrapper
+}
+
+const placed = (wrapper: Designer) => wrapper.findAll('.diy-placed')
+const exposed = (wrapper: Designer) => wrapper.vm as unknown as { selectedIndex: number; selectedComponent?: { id: string; uid?: number; property: Record<string, unknown> } }
+const emitted = (wrapper: Designer) => (wrapper.emitted('update:modelValue') ?? []).map(([value]) => value)
+
+async function tool(wrapper: Designer, label: string) {
+  await wrapper.find(`.diy-container.is-active [aria-label="${label}"]`).trigger('click')
+  await flushPromises()
+}
+
+describe('the designer and its host', () => {
+  it('emits nothing for what it was given, and text for text', async () => {
+    const wrapper = mountDesigner(JSON.stringify(stored))
+    await flushPromises()
+    expect(emitted(wrapper)).toEqual([])
+    await placed(wrapper)[1]!.trigger('click')
+    exposed(wrapper).selectedComponent!.property.height = 20
+    await flushPromises()
+    const [text] = emitted(wrapper)
+    expect(typeof text).toBe('string')
+    expect(JSON.parse(text as string).components[1]).toEqual({ id: 'Divider', property: { height: 20 } })
+  })
+
+  it('gives an object back for an object', async () => {
+    const wrapper = mountDesigner(structuredClone(stored))
+    await placed(wrapper)[0]!.trigger('click')
+    exposed(wrapper).selectedComponent!.property.title = '丙'
+    await flushPromises()
+    const [value] = emitted(wrapper) as Array<{ components: unknown[] }>
+    expect(typeof value).toBe('object')
+    expect(value!.components[0]).toEqual({ id: 'TitleBar', property: { title: '丙' } })
+  })
+
+  it('does not read its own report again: the selection and the placed widgets survive the echo', async () => {
+    const wrapper = mountDesigner(JSON.stringify(stored))
+    await placed(wrapper)[2]!.trigger('click')
+    const before = exposed(wrapper).selectedComponent
+    before!.property.title = '丁'
+    await flushPromises()
+    expect(wrapper.props('modelValue')).toBe(emitted(wrapper).at(-1))
+    expect(exposed(wrapper).selectedIndex).toBe(2)
+    expect(exposed(wrapper).selectedComponent).toBe(before)
+    expect(placed(wrapper)[2]!.classes()).not.toContain('is-fixed')
+    expect(wrapper.find('.diy-container.is-active').exists()).toBe(true)
+  })
+
+  it('reads a document the host replaces', async () => {
+    const wrapper = mountDesigner(JSON.stringify(stored))
+    await wrapper.setProps({ modelValue: JSON.stringify({ components: [{ id: 'SearchBar', property: SearchBar.property }] }) })
+    expect(placed(wrapper).map((item) => item.find('.diy-container').attributes('data-component'))).toEqual(['SearchBar'])
+  })
+
+  it('keeps each uid unique through copies and never writes one', async () => {
+    const wrapper = mountDesigner(JSON.stringify(stored))
+    await placed(wrapper)[0]!.trigger('click')
+    await tool(wrapper, '复制')
+    await tool(wrapper, '复制')
+    expect(exposed(wrapper).selectedIndex).toBe(2)
+    const uids = (wrapper.vm as unknown as { $: { setupState: { components: Array<{ uid: number }> } } }).$.setupState.components.map((c) => c.uid)
+    expect(new Set(uids).size).toBe(5)
+    const written = JSON.parse(emitted(wrapper).at(-1) as string)
+    expect(written.components.map((c: { id: string }) => c.id)).toEqual(['TitleBar', 'TitleBar', 'TitleBar', 'Divider', 'TitleBar'])
+    expect(JSON.stringify(written)).not.toContain('uid')
+  })
+
+  it.each([
+    // clicked index, tool → selected index afterwards
+    [0, '下移', 1],
+    [2, '上移', 1],
+    [2, '删除', 1],
+    [0, '删除', 0],
+  ])('widget %i with %s ends selected at %i', async (index, label, selected) => {
+    const wrapper = mountDesigner(JSON.stringify(stored))
+    await placed(wrapper)[index]!.trigger('click')
+    await tool(wrapper, label)
+    expect(exposed(wrapper).selectedIndex).toBe(selected)
+  })
+
+  it('selects the page settings when the only widget is deleted', async () => {
+    const wrapper = mountDesigner(JSON.stringify({ components: [{ id: 'Divider', property: { height: 10 } }] }))
+    await placed(wrapper)[0]!.trigger('click')
+    await tool(wrapper, '删除')
+    expect(exposed(wrapper).selectedComponent?.id).toBe(PageConfig.id)
+    expect(JSON.parse(emitted(wrapper).at(-1) as string).components).toEqual([])
+  })
+
+  it('refuses text that is not a document instead of opening an empty page', async () => {
+    const wrapper = mountDesigner('{not json')
+    await flushPromises()
+    expect(wrapper.find('.el-alert').text()).toContain('页面数据无法读取')
+    expect(wrapper.find('.diy-phone').exists()).toBe(false)
+    expect(emitted(wrapper)).toEqual([])
+  })
+})
