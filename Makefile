@@ -48,6 +48,9 @@ test-system: build $(E2E_STAMP) $(EXAMROOM_STAMP)
 
 test: format-check tidy test-host test-front test-examroom test-system
 
+# The client that `make run` builds previews storefront templates on the exam room's stand-in
+# storefront; `make build` keeps the front end's own default address.
+run: export VITE_MALL_STOREFRONT_URL ?= http://127.0.0.1:48080/mall-storefront
 run: build $(EXAMROOM_STAMP)
 	scripts/run-client.sh $(BUILD_DIR)/kestrova
 

@@ -53,3 +53,43 @@ for (const [kind, id] of [['diy-template', 1], ['diy-page', 5]] as const) {
     assert.match(await admin.refused('PUT', `/promotion/${kind}/update-property`, { id, property: { page: {} } }), /JSON 文本/);
   });
 }
+
+
+const storefront = async (query: string) => {
+  const response = await fetch(`${room.server.url}/mall-storefront/view?${query}`);
+  return { status: response.status, body: (await response.json()) as { title: string; page: string; template: string; products: Record<string, string> } };
+};
+
+test('the stand-in storefront serves its page and, by the storefront route, a template page or a free page', async () => {
+  const page = await fetch(`${room.server.url}/mall-storefront/`);
+  assert.equal(page.status, 200);
+  assert.match(page.headers.get('content-type') ?? '', /text\/html/);
+  assert.match(await page.text(), /id="storefront"/);
+
+  const template = (await admin.data<Template>('GET', '/promotion/diy-template/get-property?id=2'));
+  const cases: Array<[string, string, DiyPage | Template]> = [
+    ['templateId=2&route=/pages/index/index', '首页', template.pages!.find((p) => p.name === '首页')!],
+    ['templateId=2&route=/pages/index/user', '我的', template.pages!.find((p) => p.name === '我的')!],
+  ];
+  for (const [query, title, record] of cases) {
+    const { status, body } = await storefront(query);
+    assert.equal(status, 200);
+    assert.equal(body.title, title);
+    assert.equal(body.page, record.property);
+    assert.equal(body.template, template.property);
+  }
+  const inUse = (await admin.data<Page<Template>>('GET', '/promotion/diy-template/page?pageNo=1&pageSize=50')).list.find((t) => t.used)!;
+  const home = await storefront('route=/pages/index/index');
+  assert.equal(home.body.template, (await admin.data<Template>('GET', `/promotion/diy-template/get-property?id=${inUse.id}`)).property, 'no template: the one in use');
+  const free = await storefront('pageId=6');
+  assert.equal(free.body.title, '竞赛装备');
+  assert.equal(free.body.template, '');
+  for (const query of ['pageId=999', 'templateId=999']) assert.equal((await storefront(query)).status, 404, query);
+});
+
+test('the storefront names the products of the page\'s product widgets', async () => {
+  const property = JSON.stringify({ components: [{ id: 'ProductCard', property: { spuIds: [1, 999] } }] });
+  assert.equal(await admin.data('PUT', '/promotion/diy-page/update-property', { id: 6, property }), true);
+  const spu = await admin.data<{ name: string }>('GET', '/product/spu/get-detail?id=1');
+  assert.deepEqual((await storefront('pageId=6')).body.products, { 1: spu.name });
+});

@@ -11,6 +11,12 @@ import { fileURLToPath } from 'node:url'
 
 export const FRONT_ROOT = fileURLToPath(new URL('../..', import.meta.url))
 
+/**
+ * The exam room's stand-in storefront at the room's fixed port (`make console`); suites whose room
+ * takes a free port route this address to it.
+ */
+export const ROOM_STOREFRONT_URL = 'http://127.0.0.1:48080/mall-storefront'
+
 export function shimOutDir() {
   return resolvePath(FRONT_ROOT, process.env.KESTROVA_SHIM_OUT ?? 'dist-shim')
 }
@@ -22,7 +28,7 @@ export function buildShimFront() {
   return new Promise((resolve, reject) => {
     const child = spawn('npx', ['vite', 'build', '--outDir', outDir, '--emptyOutDir', '--logLevel', 'warn'], {
       cwd: FRONT_ROOT,
-      env: { ...process.env, VITE_KESTROVA_HOST_SHIM: 'true' },
+      env: { VITE_MALL_STOREFRONT_URL: ROOM_STOREFRONT_URL, ...process.env, VITE_KESTROVA_HOST_SHIM: 'true' },
       stdio: ['ignore', 'inherit', 'inherit'],
     })
     child.on('error', reject)
