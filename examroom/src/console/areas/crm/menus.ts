@@ -26,5 +26,9 @@ export const CRM_MENUS: ConsoleMenu[] = [
     { ...page(20070, CRM, '产品管理', 'product', 'crm/product/index', 'CrmProduct', 'ep:goods', 'crm:product:query'), keepAlive: true },
     hiddenPage(20071, CRM, '产品详情', 'product/detail/:id', 'crm/product/detail/index', 'CrmProductDetail', 'crm:product:query'),
     page(20072, CRM, '产品分类', 'product/category', 'crm/product/category/index', 'CrmProductCategory', 'ep:menu', 'crm:product-category:query'),
+    page(20150, CRM, '回款', 'receivable', 'crm/receivable/index', 'Receivable', 'ep:wallet', 'crm:receivable:query'),
+    hiddenPage(20151, CRM, '回款详情', 'receivable/detail/:id', 'crm/receivable/detail/index', 'CrmReceivableDetail', 'crm:receivable:query'),
+    page(20152, CRM, '回款计划', 'receivable-plan', 'crm/receivable/plan/index', 'ReceivablePlan', 'ep:calendar', 'crm:receivable-plan:query'),
+    hiddenPage(20153, CRM, '回款计划详情', 'receivable-plan/detail/:id', 'crm/receivable/plan/detail/index', 'CrmReceivablePlanDetail', 'crm:receivable-plan:query'),
   ]),
 ];
