@@ -2,6 +2,7 @@ import { group, hiddenPage, page, type ConsoleMenu } from '../../menus/build.js'
 
 // Menu ids 20000–20999.
 const CRM = 20000;
+const STATISTICS = 20200;
 
 export const CRM_MENUS: ConsoleMenu[] = [
   group(CRM, 'CRM 系统', '/crm', 'ep:avatar', [
@@ -30,5 +31,8 @@ export const CRM_MENUS: ConsoleMenu[] = [
     hiddenPage(20151, CRM, '回款详情', 'receivable/detail/:id', 'crm/receivable/detail/index', 'CrmReceivableDetail', 'crm:receivable:query'),
     page(20152, CRM, '回款计划', 'receivable-plan', 'crm/receivable/plan/index', 'ReceivablePlan', 'ep:calendar', 'crm:receivable-plan:query'),
     hiddenPage(20153, CRM, '回款计划详情', 'receivable-plan/detail/:id', 'crm/receivable/plan/detail/index', 'CrmReceivablePlanDetail', 'crm:receivable-plan:query'),
+    group(STATISTICS, '数据统计', 'statistics', 'ep:data-analysis', [
+      page(20201, STATISTICS, '客户分析', 'customer', 'crm/statistics/customer/index', 'CrmStatisticsCustomer', 'ep:user-filled', 'crm:statistics-customer:query'),
+    ], CRM),
   ]),
 ];

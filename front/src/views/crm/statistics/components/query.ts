@@ -8,10 +8,8 @@ import { DATE_TIME_FORMAT, formatDate } from '@/utils/formatTime'
 /** Weeks: how the customer and funnel pages group dates unless asked otherwise. */
 export const DEFAULT_INTERVAL = 2
 
-/** The query as the bar edits it: the range may be cleared, the department and person left empty. */
-export interface StatisticsQueryForm extends Omit<CrmStatisticsReqVO, 'times'> {
-  times: [string, string] | undefined
-}
+/** The query as the bar edits it (the range cannot be cleared; department and person may be empty). */
+export type StatisticsQueryForm = CrmStatisticsReqVO
 
 /** From the start of the day seven days ago to the end of yesterday. */
 export function defaultTimes(now: Date = new Date()): [string, string] {
