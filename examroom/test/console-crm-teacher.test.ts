@@ -50,19 +50,26 @@ test('the team decides what the teacher may change: owner and write member edit,
   assert.equal(await ownerOf('customer', 6), 1);
 });
 
-test('a transfer with toBizTypes hands over the old owner\'s contacts and opportunities of the customer, not other owners\' records', async () => {
-  // Customer 3 of the teacher: contact 冯丽 and one opportunity are the teacher's; one more contact is 赵敏's.
+test('team members carry their departments and posts', async () => {
+  const members = await admin.data<Array<Member & { deptName: string; postNames: string[] }>>('GET', '/crm/permission/list?bizType=2&bizId=1');
+  const posts = await Promise.all([6, 7].map(async (id) => (await admin.data<{ name: string }>('GET', `/system/post/get?id=${id}`)).name));
+  const own = members.find((m) => m.userId === TEACHER)!;
+  assert.deepEqual([own.deptName, own.postNames.sort()], ['计算机应用教研室', posts.sort()]);
+});
+
+test('a transfer with toBizTypes hands over the old owner\'s contacts, opportunities and contracts of the customer, not other owners\' records', async () => {
+  // Customer 3 of the teacher: contact 冯丽, one opportunity and one contract are the teacher's; one more contact is 赵敏's.
   const others = await newContact(3, ZHAOMIN, '钱多多');
   const contacts = async () => (await admin.data<{ list: Array<Owned & { name: string }> }>('GET', '/crm/contact/page-by-customer?pageNo=1&pageSize=50&customerId=3')).list;
   const businesses = async () => (await admin.data<{ list: Owned[] }>('GET', '/crm/business/page-by-customer?pageNo=1&pageSize=50&customerId=3')).list;
+  const contracts = async () => (await admin.data<{ list: Owned[] }>('GET', '/crm/contract/page-by-customer?pageNo=1&pageSize=50&customerId=3')).list;
   const teachers = (await contacts()).filter((c) => c.ownerUserId === TEACHER);
-  assert.ok(teachers.length > 0 && (await businesses()).length > 0);
+  assert.ok(teachers.length > 0 && (await businesses()).length > 0 && (await contracts()).length > 0);
 
   // A kind that is no linked record is refused before anything moves.
   assert.match(await teacher.refused('PUT', '/crm/customer/transfer', { id: 3, newOwnerUserId: LIWEI, toBizTypes: [3, 1] }), /toBizTypes/);
   assert.equal(await ownerOf('customer', 3), TEACHER);
 
-  // Contracts are asked for too: a room without them has none to carry.
   await teacher.data('PUT', '/crm/customer/transfer', { id: 3, newOwnerUserId: LIWEI, oldOwnerPermissionLevel: 2, toBizTypes: [3, 4, 5] });
   assert.equal(await ownerOf('customer', 3), LIWEI);
   assert.deepEqual(await team(2, 3), [[TEACHER, 2], [LIWEI, 1]]);
@@ -74,20 +81,26 @@ test('a transfer with toBizTypes hands over the old owner\'s contacts and opport
     assert.equal(business.ownerUserId, LIWEI);
     assert.deepEqual(await team(4, business.id), [[TEACHER, 2], [LIWEI, 1]]);
   }
+  for (const contract of await contracts()) {
+    assert.equal(contract.ownerUserId, LIWEI);
+    assert.deepEqual(await team(5, contract.id), [[TEACHER, 2], [LIWEI, 1]]);
+  }
   assert.equal(await ownerOf('contact', others), ZHAOMIN);
   assert.deepEqual(await team(3, others), [[ZHAOMIN, 1]]);
   const log = await admin.data<{ list: Array<{ action: string }> }>('GET', `/crm/operate-log/page?bizType=3&bizId=${teachers[0]!.id}`);
   assert.equal(log.list[0]!.action, '将联系人从【陈老师】转移给【李伟】');
 });
 
-test('a transfer without toBizTypes leaves the customer\'s contacts and opportunities with the old owner', async () => {
-  // Customer 1 of the teacher has two contacts and one opportunity of the teacher's.
+test('a transfer without toBizTypes leaves the customer\'s contacts, opportunities and contracts with the old owner', async () => {
+  // Customer 1 of the teacher has two contacts, one opportunity and one contract of the teacher's.
   await teacher.data('PUT', '/crm/customer/lock', { id: 1, lockStatus: false });
   await teacher.data('PUT', '/crm/customer/transfer', { id: 1, newOwnerUserId: ZHAOMIN });
   assert.equal(await ownerOf('customer', 1), ZHAOMIN);
   assert.deepEqual(await team(2, 1), [[LIWEI, 2], [ZHAOMIN, 1]]);
-  const contacts = (await admin.data<{ list: Owned[] }>('GET', '/crm/contact/page-by-customer?pageNo=1&pageSize=50&customerId=1')).list;
-  assert.ok(contacts.length > 0 && contacts.every((c) => c.ownerUserId === TEACHER));
+  for (const kind of ['contact', 'business', 'contract']) {
+    const linked = (await admin.data<{ list: Owned[] }>('GET', `/crm/${kind}/page-by-customer?pageNo=1&pageSize=50&customerId=1`)).list;
+    assert.ok(linked.length > 0 && linked.every((c) => c.ownerUserId === TEACHER), kind);
+  }
 });
 
 test('a new member of a customer joins the contacts and opportunities asked for, once', async () => {

@@ -11,6 +11,13 @@ export function personOf(state: ServerState, userId: unknown): { nickname: strin
   return { nickname: String(user?.nickname ?? ''), deptName: String(dept?.name ?? '') };
 }
 
+/** The names of a user's posts, read from the system tables. */
+export function postNamesOf(state: ServerState, userId: unknown): string[] {
+  const user = state.console.table('/system/user')?.find((u) => u.id === Number(userId));
+  const postIds = Array.isArray(user?.postIds) ? (user.postIds as unknown[]).map(Number) : [];
+  return (state.console.table('/system/post')?.all() ?? []).filter((post) => postIds.includes(post.id)).map((post) => String(post.name));
+}
+
 /** A record with the names of its owner and creator; a record never updated was last changed when made. */
 export function withPeople(state: ServerState, row: Record<string, unknown>): Record<string, unknown> {
   const owner = personOf(state, row.ownerUserId);

@@ -8,7 +8,7 @@ import { idOf, idsOf } from '../../table.js';
 import type { Row } from '../../types.js';
 import { CLUE_PREFIX, CUSTOMER_PREFIX } from './clues.js';
 import { joinLinked, linkedKindsOf } from './customerLinks.js';
-import { areaNameOf, personOf, withPeople } from './people.js';
+import { areaNameOf, personOf, postNamesOf, withPeople } from './people.js';
 import { CATEGORY_PREFIX, PRODUCT_PREFIX } from './products.js';
 import { BIZ_TYPE, LEVEL, OPERATE_LOG_PREFIX, PERMISSION_PREFIX } from './team.js';
 import { followedUp, todoRows } from './todo.js';
@@ -272,7 +272,7 @@ function teamRoutes(state: ServerState, book: CrmBook): Route[] {
       const members = book.team(idOf(ctx.query('bizType'), 'bizType'), idOf(ctx.query('bizId'), 'bizId'));
       return ok(members.map((m) => {
         const person = personOf(state, m.userId);
-        return { ...m, nickname: person.nickname, deptName: person.deptName, postNames: [] };
+        return { ...m, nickname: person.nickname, deptName: person.deptName, postNames: postNamesOf(state, m.userId) };
       }));
     }),
     // The owner adds members with read or write rights; a user already in the team is refused.
