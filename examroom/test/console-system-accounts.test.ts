@@ -49,3 +49,36 @@ test('a school whose first account is refused is not created', async () => {
   assert.equal(page.total, 0);
   assert.notEqual((await signIn('钦州港务职业学校', 'teacher', 'lz2025pass')).reply.code, 0);
 });
+
+test('a staff user made on the user page signs in with the given password and the rights of the menus their role holds', async () => {
+  const roleId = await admin.data<number>('POST', '/system/role/create', { name: '考务教师', code: 'exam_staff', sort: 9, status: 0, remark: '' });
+  await admin.data('POST', '/system/permission/assign-role-menu', { roleId, menuIds: [6, 601, 611, 612] });
+  const userId = await admin.data<number>('POST', '/system/user/create', {
+    username: 'kaowu1', nickname: '考务老师', password: 'kw2026ok', deptId: 103, postIds: [], status: 0,
+  });
+  await admin.data('POST', '/system/permission/assign-user-role', { userId, roleIds: [roleId] });
+  const created = await admin.data<Record<string, unknown>>('GET', `/system/user/get?id=${userId}`);
+  assert.equal('password' in created, false, 'the password is kept apart from the user record');
+
+  const { client, reply } = await signIn('星河职业学校', 'kaowu1', 'kw2026ok');
+  assert.equal(reply.code, 0, JSON.stringify(reply));
+  client.accessToken = reply.data.accessToken;
+  client.tenantId = '1';
+  const info = await client.data<{ permissions: string[]; roles: string[]; menus: Array<{ name: string; children?: Array<{ name: string }> }> }>('GET', '/system/auth/get-permission-info');
+  assert.deepEqual(info.roles, ['exam_staff']);
+  assert.deepEqual([...info.permissions].sort(), ['exam:task:query', 'system:sms-channel:create', 'system:sms-channel:update']);
+  const exams = info.menus.find((menu) => menu.name === '考试管理');
+  assert.deepEqual(exams?.children?.map((page) => page.name), ['正式考试任务', '高考模式任务', '练习任务']);
+  assert.equal((await client.call('GET', '/system/user/page?pageNo=1&pageSize=10')).envelope.code, 403);
+
+  // Wrong or empty passwords, a disabled user: refused. A reset password replaces the first.
+  for (const password of ['wrong', '']) assert.notEqual((await signIn('星河职业学校', 'kaowu1', password)).reply.code, 0, password);
+  await admin.data('PUT', '/system/user/update-password', { id: userId, password: 'kw2027ok' });
+  assert.notEqual((await signIn('星河职业学校', 'kaowu1', 'kw2026ok')).reply.code, 0);
+  assert.equal((await signIn('星河职业学校', 'kaowu1', 'kw2027ok')).reply.code, 0);
+  await admin.data('PUT', '/system/user/update-status', { id: userId, status: 1 });
+  assert.notEqual((await signIn('星河职业学校', 'kaowu1', 'kw2027ok')).reply.code, 0);
+  // A user made without a password of the allowed length is refused.
+  const short = await admin.call('POST', '/system/user/create', { username: 'kaowu2', nickname: '考务二', password: 'a1', deptId: 103, postIds: [], status: 0 });
+  assert.equal(short.envelope.msg, '密码长度为 4-16 位');
+});

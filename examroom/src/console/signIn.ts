@@ -5,6 +5,7 @@ import { CONSOLE_CODES } from './codes.js';
 import type { Identity } from './identity.js';
 import { liveMenus, menusFor } from './menus/index.js';
 import { socialType } from './social.js';
+import { staffSignIn } from './staffAccounts.js';
 
 export const USER_TABLE = '/system/user';
 
@@ -19,8 +20,11 @@ export const SIGN_IN_TEXTS = {
 
 /** The console account that a sign-in form names with its password, in the given school. */
 export function accountSignIn(state: ServerState, tenantId: number, form: { username?: string; password?: string }): ConsoleAccount | undefined {
-  const account = state.console.accountByUsername(tenantId, form.username);
-  if (!account || account.password !== form.password) return undefined;
+  const builtIn = state.console.accountByUsername(tenantId, form.username);
+  // Staff made on the user page (and built-in accounts reset there) answer to their stored password.
+  if (!builtIn || state.console.staffPasswords.has(builtIn.id)) return staffSignIn(state, tenantId, form.username, form.password);
+  const account = builtIn;
+  if (account.password !== form.password) return undefined;
   const row = state.console.mustTable(USER_TABLE).find((r) => r.id === account.id);
   // A user the console disabled cannot sign in.
   return row && String(row.status) === '1' ? undefined : account;

@@ -5,6 +5,7 @@ import { FileStore } from './files.js';
 import { OAuthBook } from './oauth2.js';
 import { SmsBook } from './sms.js';
 import { SocialBook } from './social.js';
+import { StaffPasswords } from './staffAccounts.js';
 import { ConsoleTable } from './table.js';
 import { DEFAULT_CONSOLE_SETTINGS, type ConsoleSettings } from './settings.js';
 import { CONSOLE_TABLES } from './tables/index.js';
@@ -19,6 +20,7 @@ export class ConsoleState {
   readonly sms = new SmsBook();
   readonly social = new SocialBook();
   readonly oauth = new OAuthBook();
+  readonly staffPasswords = new StaffPasswords();
   private readonly tables = new Map<string, ConsoleTable>();
 
   constructor(

@@ -7,6 +7,14 @@ export const MENU_PREFIX = '/system/menu';
 
 export type MenuSeed = Omit<Row, 'id'> & { id: number };
 
+/** A button row: no route, only the permission a role is given through it. */
+export function menuButton(id: number, parentId: number, name: string, permission: string, sort: number): MenuSeed {
+  return {
+    id, parentId, name, type: MENU_TYPE.button, sort, path: '', icon: '', component: '', componentName: '', permission,
+    status: 0, visible: true, keepAlive: false, alwaysShow: true,
+  };
+}
+
 /** The declared menu tree as rows of the menu table, each sorted by its place among its siblings. */
 export function menuRowsOf(menus: readonly ConsoleMenu[]): MenuSeed[] {
   const rows: MenuSeed[] = [];

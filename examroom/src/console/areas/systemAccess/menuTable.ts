@@ -1,6 +1,7 @@
 import type { ConsoleMenu } from '../../menus/build.js';
 import type { TableDescriptor } from '../../types.js';
 import { MENU_PREFIX, menuRowsOf } from './menuRows.js';
+import { EXAM_TASK_BUTTONS } from '../../examAdmin/menuButtons.js';
 import { SYSTEM_ACCESS_BUTTONS } from './menus.js';
 
 // The declared tree is handed over by menus/index.ts, which is built from the areas (this one too):
@@ -42,7 +43,7 @@ export function menuTable(): TableDescriptor {
     order: (a, b) => Number(a.sort ?? 0) - Number(b.sort ?? 0) || a.id - b.id,
     rows: () => {
       if (!declared) throw new Error('the console menu tree was not declared (menus/index.ts)');
-      return [...menuRowsOf(declared), ...SYSTEM_ACCESS_BUTTONS];
+      return [...menuRowsOf(declared), ...SYSTEM_ACCESS_BUTTONS, ...EXAM_TASK_BUTTONS];
     },
   };
 }

@@ -1,5 +1,5 @@
 import { group, hiddenPage, page, type ConsoleMenu } from '../../menus/build.js';
-import { MENU_TYPE, type MenuSeed } from './menuRows.js';
+import { menuButton as button, type MenuSeed } from './menuRows.js';
 
 const SYSTEM = 1;
 
@@ -20,11 +20,6 @@ export const DICT_DATA_MENUS: ConsoleMenu[] = [
     visible: false,
   },
 ];
-
-const button = (id: number, parentId: number, name: string, permission: string, sort: number): MenuSeed => ({
-  id, parentId, name, type: MENU_TYPE.button, sort, path: '', icon: '', component: '', componentName: '', permission,
-  status: 0, visible: true, keepAlive: false, alwaysShow: true,
-});
 
 /** The buttons of the area's pages: permissions a role is given through its menus. */
 export const SYSTEM_ACCESS_BUTTONS: MenuSeed[] = [

@@ -54,6 +54,19 @@ export function userRoutes(state: ServerState): Route[] {
       },
     },
     {
+      // A new staff user may sign in with the password given here (kept apart from the row, hashed).
+      method: 'POST',
+      path: `${API_PREFIX}${USERS}/create`,
+      handler: (ctx) => {
+        allowed(ctx, 'system:user:create');
+        const { password, ...record } = jsonObject(ctx);
+        if (typeof password !== 'string' || password.length < 4 || password.length > 16) refuse(CONSOLE_CODES.invalid, USER_TEXTS.passwordLength);
+        const id = users().create(record);
+        state.console.staffPasswords.set(id, password);
+        return ok(id);
+      },
+    },
+    {
       method: 'PUT',
       path: `${API_PREFIX}${USERS}/update-password`,
       handler: (ctx) => {
@@ -64,7 +77,8 @@ export function userRoutes(state: ServerState): Route[] {
         const password = typeof body.password === 'string' ? body.password : '';
         if (password.length < 4 || password.length > 16) refuse(CONSOLE_CODES.invalid, USER_TEXTS.passwordLength);
         const account = state.console.account(id);
-        if (account) account.password = password;
+        if (account && !state.console.staffPasswords.has(id)) account.password = password;
+        else state.console.staffPasswords.set(id, password);
         return ok(true);
       },
     },
