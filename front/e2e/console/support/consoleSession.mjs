@@ -17,7 +17,7 @@ export const CONSOLE_SCHOOL = { tenantId: 1, name: '星河职业学校' }
 
 /** Every right ("*:*:*"). */
 export const CONSOLE_ADMIN = { username: 'admin', password: 'admin123', nickname: '系统管理员' }
-/** Post rights except delete. */
+/** Post rights except delete; a salesperson's CRM rights; the workflow's everyday rights. */
 export const CONSOLE_TEACHER = { username: 'teacher', password: 'teacher123', nickname: '陈老师' }
 /** May only look at posts (system:post:query). */
 export const CONSOLE_LIMITED = { username: 'viewer', password: 'viewer123', nickname: '只读用户' }
