@@ -129,6 +129,40 @@ test('papers: generated like the first paper, draw modes, status, the teacher vi
   assert.equal((await student.call('GET', '/exam/task/getPaperBytaskId?taskId=T101')).envelope.code, 0, 'the student still gets the paper');
 });
 
+interface StudentQuestion {
+  subjectName: string;
+  content: string;
+  answerList: Array<{ content: string }>;
+}
+
+test("a new task's papers are composed from its schemes out of the question bank, and a student sitting it gets them", async () => {
+  const taskName = `组卷${process.pid}`;
+  await teacher.data('POST', '/exam/task', { taskName, taskSpecialty: '计算机应用', taskType: '1', isTemplate: '1', status: '0' });
+  const taskId = (await teacher.data<{ list: Array<{ taskId: string }> }>('GET', `/exam/task/stulist?pageNo=1&pageSize=10&taskName=${encodeURIComponent(taskName)}`)).list[0]!.taskId;
+  const compose = () => teacher.call('GET', `/exam/paper/add?num=1&taskid=${taskId}`);
+  assert.equal((await compose()).envelope.msg, '请先在试卷方案中添加方案');
+
+  // Hardware (point 3): two single choices at any level, and a judgement; more than the bank holds is refused.
+  await teacher.data('POST', '/exam/scheme', { taskId, spName: '单选题', quLevel: 3, pointNames: '3', keywords: '', quNumbers: 3, quScores: 5 });
+  assert.equal((await compose()).envelope.msg, '方案“单选题”的可用试题不足 3 题');
+  const [tooMany] = await teacher.data<Scheme[]>('GET', `/exam/scheme/list?taskId=${taskId}`);
+  await teacher.data('DELETE', `/exam/scheme/${tooMany!.schemeId}`);
+  await teacher.data('POST', '/exam/scheme', { taskId, spName: '单选题', quLevel: 3, pointNames: '2,3', keywords: '', quNumbers: 2, quScores: 5 });
+  await teacher.data('POST', '/exam/scheme', { taskId, spName: '判断题', quLevel: 0, pointNames: '3', keywords: '', quNumbers: 1, quScores: 10 });
+  assert.equal(await teacher.data('GET', `/exam/paper/add?num=1&taskid=${taskId}`), '成功生成 1 份试卷');
+  const [paperId] = await teacher.data<string[]>('GET', `/exam/paper/getPaperByTaskId?taskId=${taskId}`);
+
+  const paper = await student.data<{ examQuestionList: StudentQuestion[]; educationPaperSchemeList: Array<{ quTitle: string; subtotalScore: string }> }>('GET', `/exam/qu/getPaper?paperId=${paperId}`);
+  assert.deepEqual(paper.examQuestionList.map((q) => [q.subjectName, q.content]), [
+    ['选择题', '<p>十进制转二进制</p>'],
+    ['选择题', '<p>二进制转十六进制</p>'],
+    ['选择题', '<p>内存断电后数据丢失</p>'],
+  ]);
+  assert.deepEqual(paper.examQuestionList[2]!.answerList.map((a) => a.content), ['正确', '错误']);
+  assert.deepEqual(paper.educationPaperSchemeList.map((s) => [s.quTitle, String(s.subtotalScore)]), [['单选题', '10'], ['判断题', '10']]);
+  await teacher.data('DELETE', `/exam/del/task/${taskId}`);
+});
+
 interface SessionRow {
   sessionId: string;
   batch: string;

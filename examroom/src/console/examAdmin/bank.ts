@@ -92,3 +92,20 @@ export function bankQuestionSeeds(): Array<Record<string, unknown>> {
     analysis: '',
   }));
 }
+
+/** Options of the bank's choice questions (单选题, 多选题, 判断题) by title; `right` holds the correct options' indexes. */
+const CHOICES: Record<string, { options: string[]; right: number[] }> = {
+  十进制转二进制: { options: ['十进制 10 等于二进制 1010', '十进制 10 等于二进制 1100', '十进制 10 等于二进制 1001', '十进制 10 等于二进制 0110'], right: [0] },
+  二进制转十六进制: { options: ['二进制 11111111 等于十六进制 FF', '二进制 11111111 等于十六进制 EE', '二进制 11111111 等于十六进制 F0', '二进制 11111111 等于十六进制 7F'], right: [0] },
+  'CPU 的组成': { options: ['运算器和控制器', '运算器和存储器', '控制器和存储器', '输入设备和输出设备'], right: [0] },
+  存储器的分类: { options: ['内存', '外存', '高速缓存', '显示器'], right: [0, 1, 2] },
+  内存断电后数据丢失: { options: ['正确', '错误'], right: [0] },
+  输入设备的判断: { options: ['打印机是输入设备', '键盘是输入设备'], right: [1] },
+  'TCP 与 UDP 的区别': { options: ['TCP 面向连接，UDP 无连接', 'TCP 无连接，UDP 面向连接', '两者都无连接', '两者都面向连接'], right: [0] },
+  'HTTP 默认端口': { options: ['80', '21', '25', '443'], right: [0] },
+};
+
+/** The options of a bank choice question, or undefined for a question without options. */
+export function bankChoices(title: string): { options: string[]; right: number[] } | undefined {
+  return CHOICES[title];
+}

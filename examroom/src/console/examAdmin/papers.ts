@@ -6,6 +6,9 @@ import { questionOut } from '../../server/bundles.js';
 import { API_PREFIX, type ServerState } from '../../server/state.js';
 import { CONSOLE_CODES } from '../codes.js';
 import { jsonObject, pageOf, teacher, TASK_RIGHTS, text } from './access.js';
+import { composedPaper } from './composePaper.js';
+import { taskParam } from './params.js';
+import { taskSchemes } from './schemes.js';
 import { nextPaperId, schoolTask } from './tasks.js';
 
 /**
@@ -83,10 +86,13 @@ export function paperRoutes(state: ServerState): Route[] {
         const task = schoolTask(catalogue, tenant.id, ctx.query('taskid') ?? '');
         const num = ctx.query('num') ?? '';
         if (!/^[1-9]\d*$/.test(num) || Number(num) > MAX_GENERATED) refuse(CONSOLE_CODES.invalid, `试卷数目应为 1 到 ${MAX_GENERATED} 的整数，收到 ${num}`);
+        // A task with papers gets more laid out like its first; a new task's are composed from its schemes.
         const model = catalogue.papersOf(task.taskId)[0];
-        if (!model) refuse(CONSOLE_CODES.invalid, '该任务还没有可参照组卷的试卷');
+        const bank = state.console.mustTable('/exam/question').all();
         for (let i = 0; i < Number(num); i++) {
-          const paper = generatedPaper(catalogue, task, model);
+          const paper = model
+            ? generatedPaper(catalogue, task, model)
+            : composedPaper(task, nextPaperId(catalogue), task.paperIds.length + 1, taskSchemes(catalogue, task), bank, taskParam(catalogue, task));
           catalogue.papers.push(paper);
           task.paperIds.push(paper.paperId);
         }
