@@ -50,6 +50,21 @@ test('the team decides what the teacher may change: owner and write member edit,
   assert.equal(await ownerOf('customer', 6), 1);
 });
 
+test('opportunities and contacts where the teacher is a member: listed under 我参与的, changed only with the write right', async () => {
+  const joined = async (kind: string) => (await teacher.data<{ list: Owned[] }>('GET', `/crm/${kind}/page?pageNo=1&pageSize=50&sceneType=2`)).list.map((r) => r.id).sort();
+  assert.deepEqual(await joined('business'), [4, 5]);
+  assert.deepEqual(await joined('contact'), [5]);
+  const business = (id: number) => admin.data<{ statusId: number; statusTypeId: number }>('GET', `/crm/business/get?id=${id}`);
+  const stages = async (id: number) => (await admin.data<Array<{ id: number }>>('GET', `/crm/business-status/status-simple-list?typeId=${(await business(id)).statusTypeId}`)).map((s) => s.id);
+  // Opportunity 5: write member; opportunity 4: read member.
+  const current = (await business(5)).statusId;
+  const next = (await stages(5)).find((id) => id !== current)!;
+  await teacher.data('PUT', '/crm/business/update-status', { id: 5, statusId: next });
+  assert.equal((await business(5)).statusId, next);
+  assert.match(await teacher.refused('PUT', '/crm/business/update-status', { id: 4, statusId: (await stages(4))[0] }), /没有变更商机状态【西溪中学信息技术实训室】的权限/);
+  assert.match(await teacher.refused('PUT', '/crm/contact/transfer', { id: 5, newOwnerUserId: LIWEI }), /只有负责人可以转移/);
+});
+
 test('team members carry their departments and posts', async () => {
   const members = await admin.data<Array<Member & { deptName: string; postNames: string[] }>>('GET', '/crm/permission/list?bizType=2&bizId=1');
   const posts = await Promise.all([6, 7].map(async (id) => (await admin.data<{ name: string }>('GET', `/system/post/get?id=${id}`)).name));

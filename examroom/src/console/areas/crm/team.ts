@@ -13,7 +13,7 @@ export const LEVEL = { owner: 1, read: 2, write: 3 } as const;
 export const PERMISSION_PREFIX = '/crm/permission';
 export const OPERATE_LOG_PREFIX = '/crm/operate-log';
 
-/** Owner entries of the sample records (ids as the tables number them), plus the teacher as a member of two admin clues. */
+/** Owner entries of the sample records (ids as the tables number them), plus the teacher as a member of some of the administrator's. */
 function sampleTeams(): Array<Omit<Row, 'id'>> {
   const owners = (bizType: number, table: TableDescriptor) =>
     table.rows().map((row, i) => ({ bizType, bizId: row.id ?? i + 1, userId: row.ownerUserId, level: LEVEL.owner }));
@@ -28,6 +28,9 @@ function sampleTeams(): Array<Omit<Row, 'id'>> {
     { bizType: BIZ_TYPE.clue, bizId: 12, userId: OWNERS.teacher, level: LEVEL.write },
     { bizType: BIZ_TYPE.clue, bizId: 13, userId: OWNERS.teacher, level: LEVEL.read },
     { bizType: BIZ_TYPE.clue, bizId: 12, userId: OWNERS.liwei, level: LEVEL.read },
+    // The teacher writes on another of the administrator's opportunities and reads one of his contacts.
+    { bizType: BIZ_TYPE.business, bizId: 5, userId: OWNERS.teacher, level: LEVEL.write },
+    { bizType: BIZ_TYPE.contact, bizId: 5, userId: OWNERS.teacher, level: LEVEL.read },
   ];
 }
 
