@@ -70,6 +70,7 @@ test('the head buttons follow the teacher\'s place in the team', async () => {
       assert.deepEqual(team.sort(), teamActions, `${who}: team actions`)
       if (who === 'owner of a locked customer') {
         await page.locator('.el-tabs__item', { hasText: '团队成员' }).click()
+        await page.locator('.permission-list').waitFor({ timeout: PAGE_WAIT_MS })
         await shoot(page, 'crm-teacher-customer-detail')
       }
     } finally {

@@ -24,7 +24,7 @@ const head: Column[] = [
   { field: 'mobile', label: '手机', width: 120 },
   { field: 'telephone', label: '电话', width: 130 },
   { field: 'email', label: '邮箱', width: 180 },
-  { field: 'level', label: '客户级别', kind: 'dict', dictType: DICT_TYPE.CRM_CUSTOMER_LEVEL, width: 135 },
+  { field: 'level', label: '客户级别', kind: 'dict', dictType: DICT_TYPE.CRM_CUSTOMER_LEVEL, width: 150 },
   { field: 'industryId', label: '客户行业', kind: 'dict', dictType: DICT_TYPE.CRM_CUSTOMER_INDUSTRY, width: 160 },
   { field: 'contactNextTime', label: '下次联系时间', kind: 'date' },
   { field: 'remark', label: '备注', width: 200, tooltip: true },
