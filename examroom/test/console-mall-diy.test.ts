@@ -54,6 +54,23 @@ for (const [kind, id] of [['diy-template', 1], ['diy-page', 5]] as const) {
   });
 }
 
+type Menu = { name: string; path: string; component: string | null; componentName: string | null; visible: boolean; children?: Menu[] };
+const flatten = (menus: Menu[]): Menu[] => menus.flatMap((m) => [m, ...flatten(m.children ?? [])]);
+
+test('the lists and both decoration pages are menu routes; the decoration pages take an optional id', async () => {
+  const info = await admin.data<{ menus: Menu[] }>('GET', '/system/auth/get-permission-info');
+  const byName = new Map(flatten(info.menus).map((m) => [m.componentName, m]));
+  for (const [name, component, path, visible] of [
+    ['DiyTemplate', 'mall/promotion/diy/template/index', 'template', true],
+    ['DiyPage', 'mall/promotion/diy/page/index', 'page', true],
+    ['DiyTemplateDecorate', 'mall/promotion/diy/template/decorate', 'template/decorate/:id*', false],
+    ['DiyPageDecorate', 'mall/promotion/diy/page/decorate', 'page/decorate/:id*', false],
+  ] as const) {
+    const menu = byName.get(name);
+    assert.ok(menu, name);
+    assert.deepEqual([menu.component, menu.path, menu.visible], [component, path, visible]);
+  }
+});
 
 const storefront = async (query: string) => {
   const response = await fetch(`${room.server.url}/mall-storefront/view?${query}`);

@@ -1,4 +1,4 @@
-import type { RouteLocationNormalizedLoaded, Router } from 'vue-router'
+import type { RouteLocationNamedRaw, RouteLocationNormalizedLoaded, Router } from 'vue-router'
 
 import { useMessage } from '@/hooks/web/useMessage'
 import { closeDetail } from '@/views/crm/components/closeDetail'
@@ -8,12 +8,21 @@ export function documentText(value: string | object): string {
   return typeof value === 'string' ? value : JSON.stringify(value)
 }
 
-/** The record id of a decoration page's route, or undefined when it names none. */
+/**
+ * A decoration page of a record. The menu path's id is optional (so that the page itself can refuse
+ * an address without one), which makes it a list of path segments.
+ */
+export function decorateLocation(name: 'DiyTemplateDecorate' | 'DiyPageDecorate', id: number | string): RouteLocationNamedRaw {
+  return { name, params: { id: [String(id)] } }
+}
+
+/** The record id of a decoration page's route, or undefined when it names none (or more than one). */
 export function routeRecordId(route: Pick<RouteLocationNormalizedLoaded, 'params'>): number | undefined {
   const raw = route.params.id
-  const text = Array.isArray(raw) ? raw[0] : raw
-  const id = Number(text)
-  return text && Number.isInteger(id) && id > 0 ? id : undefined
+  const segments = Array.isArray(raw) ? raw : [raw]
+  if (segments.length !== 1 || !segments[0]) return undefined
+  const id = Number(segments[0])
+  return Number.isInteger(id) && id > 0 ? id : undefined
 }
 
 /** A decoration page opened without a record: says so and closes its tab. */
