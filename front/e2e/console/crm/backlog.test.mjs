@@ -1,13 +1,14 @@
-// The CRM to-do page against the exam room: the four counts are asked once each on entering, each
+// The CRM to-do page against the exam room: the eight counts are asked once each on entering, each
 // badge shows its own answer while a failed count keeps its value, and showing the page again asks
-// every count (and the shown list) anew.
+// every count (and the shown list) anew; the contract and receivable lists take their fixed queries,
+// and an instalment due opens the receivable form for it.
 
 import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
-import { adminToken, consoleCall, openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite, waitWithConsole } from '../support/consoleSession.mjs'
+import { adminToken, CONSOLE_TEACHER, consoleCall, openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite, waitWithConsole } from '../support/consoleSession.mjs'
 import { shoot } from '../support/pageShots.mjs'
-import { failNext, logMark, nextRequest, requestsTo, waitForList } from '../support/listPage.mjs'
+import { failNext, formDialog, formField, logMark, nextRequest, requestsTo, rowAction, tableRows, waitForList } from '../support/listPage.mjs'
 
 const suite = useConsoleSuite()
 
@@ -16,6 +17,10 @@ const COUNTS = {
   clueFollow: '/crm/clue/follow-count',
   customerFollow: '/crm/customer/follow-count',
   customerPutPoolRemind: '/crm/customer/put-pool-remind-count',
+  contractAudit: '/crm/contract/audit-count',
+  receivableAudit: '/crm/receivable/audit-count',
+  receivablePlanRemind: '/crm/receivable-plan/remind-count',
+  contractRemind: '/crm/contract/remind-count',
 }
 
 /** The badge of a menu entry: its number, or null while it shows none. */
@@ -95,6 +100,39 @@ test('the lists take their fixed queries, and a radio reloads at once', async ()
     await page.locator('[data-field="followUpStatus"] .el-radio-button', { hasText: '已跟进' }).click()
     const sent = await nextRequest(suite.room, 'GET', '/crm/clue/page', before)
     assert.equal(sent.query.get('followUpStatus'), 'true')
+  } finally {
+    await context.close()
+  }
+})
+
+test('the contract and receivable lists in the menu order, with their fixed queries; an instalment due opens the receivable form for it', async () => {
+  const { context, page, lines } = await openConsoleRoute(suite, '/crm/backlog', { account: CONSOLE_TEACHER })
+  try {
+    await waitForList(page, lines)
+    const order = await page.locator('.crm-backlog__menu [data-menu]').evaluateAll((items) => items.map((item) => item.getAttribute('data-menu')))
+    assert.deepEqual(order, Object.keys(COUNTS))
+    const menu = [
+      ['contractAudit', '/crm/contract/page', { sceneType: '1', auditStatus: '10' }],
+      ['contractRemind', '/crm/contract/page', { sceneType: '1', expiryType: '1' }],
+      ['receivableAudit', '/crm/receivable/page', { auditStatus: '10' }],
+      ['receivablePlanRemind', '/crm/receivable-plan/page', { remindType: '1' }],
+    ]
+    for (const [key, path, query] of menu) {
+      const before = logMark(suite.room)
+      await page.locator(`[data-menu="${key}"]`).click()
+      const sent = await nextRequest(suite.room, 'GET', path, before)
+      for (const [field, value] of Object.entries(query)) assert.equal(sent.query.get(field), value, `${key} ${field}`)
+    }
+    // The reminder list's filter keeps its label "合同状态".
+    assert.match(await page.locator('[data-field="remindType"] .el-form-item__label').textContent(), /合同状态/)
+    await waitForList(page, lines)
+    // The sample's second instalment of 钱江职业技术学院 is due in three days.
+    const due = tableRows(page).filter({ hasText: '20000.00' })
+    await rowAction(due, 'create-receivable').click()
+    await formDialog(page).waitFor({ timeout: PAGE_WAIT_MS })
+    await page.waitForFunction(() => document.querySelector('.console-dialog [data-field="price"] input')?.value === '20000.00', undefined, { timeout: PAGE_WAIT_MS })
+    assert.match(await formField(page, 'planId').textContent(), /第 2 期/)
+    await shoot(page, 'crm-backlog-receivable-form')
   } finally {
     await context.close()
   }

@@ -1,6 +1,14 @@
 // The CRM console's list pages for the kit suite (../support/kitSuite.mjs; row fields are described
 // at the top of ../kitRows.mjs).
 
+import { consoleCall } from '../support/consoleSession.mjs'
+
+/** The number the room gives its sample contract 4, ordered eight days before the room's start. */
+const SAMPLE_CONTRACT_4_NO = (() => {
+  const day = new Date(Date.now() - 8 * 86_400_000)
+  return `HT${day.getFullYear()}${String(day.getMonth() + 1).padStart(2, '0')}${String(day.getDate()).padStart(2, '0')}0004`
+})()
+
 export const CRM_KIT_ROWS = [
   {
     name: 'CrmCustomer',
@@ -160,5 +168,64 @@ export const CRM_KIT_ROWS = [
     textFilters: {},
     dictFilters: {},
     dateRangeFilters: [],
+  },
+  // Receivables: the form's proposals, plans and approval have their own tests in receivable.test.mjs.
+  {
+    name: 'Receivable',
+    route: '/crm/receivable',
+    prefix: '/crm/receivable',
+    pageSize: 10,
+    exportPath: 'export-excel',
+    exportFile: '回款.xls',
+    textFilters: { no: 'HK' },
+    dictFilters: {},
+    dateRangeFilters: [],
+    fixedQuery: { sceneType: '1' },
+    // The administrator's contract awaiting approval (西溪实验中学).
+    sample: (tag) => ({ customerId: 6, contractId: 4, price: 100 + (Number(String(tag).slice(-3)) || 0), returnTime: Date.now(), returnType: 5, ownerUserId: 1, remark: `套件回款${tag}` }),
+    // The number is the room's: read back after the create.
+    createRecord: async (room, token, record) => {
+      const id = await consoleCall(room, 'POST', '/crm/receivable/create', { token, body: record })
+      const { no } = await consoleCall(room, 'GET', '/crm/receivable/get', { token, query: { id } })
+      return { ...record, id, no }
+    },
+    findFilter: (record) => ({ field: 'no', text: record.no }),
+    noMatch: { field: 'no', text: '没有这个回款' },
+  },
+  // Instalments: each sample on a contract of its own, found by that contract's number.
+  {
+    name: 'ReceivablePlan',
+    route: '/crm/receivable-plan',
+    prefix: '/crm/receivable-plan',
+    pageSize: 10,
+    exportPath: 'export-excel',
+    exportFile: '回款计划.xls',
+    textFilters: { contractNo: 'HT' },
+    dictFilters: {},
+    dateRangeFilters: [],
+    fixedQuery: { sceneType: '1' },
+    sample: (tag) => ({ tag, customerId: 6, price: 300, returnTime: Date.now() + 30 * 86_400_000, remindDays: 3, returnType: 4, ownerUserId: 1, remark: `套件计划${tag}` }),
+    createRecord: async (room, token, { tag, ...record }) => {
+      const contractId = await consoleCall(room, 'POST', '/crm/contract/create', {
+        token, body: { name: `套件计划合同${tag}`, customerId: 6, ownerUserId: 1, orderDate: Date.now(), products: [] },
+      })
+      const { no: contractNo } = await consoleCall(room, 'GET', '/crm/contract/get', { token, query: { id: contractId } })
+      const id = await consoleCall(room, 'POST', '/crm/receivable-plan/create', { token, body: { ...record, contractId } })
+      return { ...record, contractId, contractNo, id }
+    },
+    // The form's plans go to the administrator's sample contract 4, which has no other plan.
+    findFilter: (record) => ({ field: 'contractNo', text: record.contractNo ?? SAMPLE_CONTRACT_4_NO }),
+    noMatch: { field: 'contractNo', text: 'HT-NONE' },
+    form: {
+      requiredMessages: ['客户编号不能为空', '合同编号不能为空', '计划回款金额不能为空', '计划回款日期不能为空'],
+      fill: (tag) => ({
+        customerId: { select: '西溪实验中学' },
+        contractId: { select: '西溪中学信息技术实训室合同' },
+        price: { text: '880', sent: 880 },
+        returnTime: { date: '2026-12-25', sent: new Date(2026, 11, 25).getTime() },
+        remark: `新计划${tag}`,
+      }),
+      editField: 'remark',
+    },
   },
 ]

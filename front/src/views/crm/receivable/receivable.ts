@@ -27,6 +27,15 @@ export interface ReceivableContext {
   returnType?: number
 }
 
+/** The form's context for recording the receivable of an instalment. */
+export const planContext = (plan: { id?: number; customerId?: number; contractId?: number; price?: number; returnType?: number }): ReceivableContext => ({
+  customerId: plan.customerId,
+  contractId: plan.contractId,
+  id: plan.id,
+  price: plan.price,
+  returnType: plan.returnType,
+})
+
 /** An instalment as the form's "回款期数" names it. */
 export const periodLabel = (period: number | undefined): string => `第 ${period ?? ''} 期`
 
