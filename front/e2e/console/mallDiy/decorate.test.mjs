@@ -167,9 +167,11 @@ test('the template preview frames the storefront at the template\'s address, and
     assert.equal(await frame.getAttribute('src'), `${ROOM_STOREFRONT_URL}/#/pages/index/index?templateId=${TEMPLATE.id}`)
     const storefront = page.frameLocator('.el-dialog iframe')
     await storefront.locator('[data-widget="Carousel"]').waitFor({ timeout: PAGE_WAIT_MS })
-    await storefront.locator('.tabbar .tab', { hasText: '我的' }).waitFor({ timeout: PAGE_WAIT_MS })
     await page.locator('.el-dialog', { hasText: '手机扫码预览' }).locator('canvas, img').first().waitFor({ timeout: PAGE_WAIT_MS })
     await shoot(page, 'mall-diy-template-preview')
+    // The storefront's tab 我的 shows the same template's 我的.
+    await storefront.locator('.tabbar .tab', { hasText: '我的' }).click()
+    await storefront.locator('[data-widget="UserCard"]').waitFor({ timeout: PAGE_WAIT_MS })
   } finally {
     await context.close()
   }

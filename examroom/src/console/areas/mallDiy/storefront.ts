@@ -147,7 +147,10 @@ async function show() {
     const bar = el('footer', 'tabbar');
     for (const item of items(tabBar.items)) {
       const tab = el('a', 'tab');
-      tab.href = '#' + item.url;
+      // The tabs stay on the template being previewed.
+      const templateId = params.get('templateId');
+      const url = String(item.url || '');
+      tab.href = '#' + url + (templateId ? (url.includes('?') ? '&' : '?') + 'templateId=' + encodeURIComponent(templateId) : '');
       if (item.iconUrl) tab.append(picture(item.iconUrl, 'icon'));
       tab.append(el('span', '', item.text));
       bar.append(tab);
