@@ -1,5 +1,7 @@
 import { flushPromises, mount } from '@vue/test-utils'
-import { afterEach, describe, expect, it } from 'vitest'
+import { afterEach, describe, expect, it, vi } from 'vitest'
+
+import { RELOAD_PAGE_KEY } from '@/layout/reloadPage'
 
 import { PageConfig, SearchBar } from '../catalogue'
 import DiyPageDetail from '../index.vue'
@@ -118,5 +120,61 @@ describe('the designer and its host', () => {
     expect(wrapper.find('.el-alert').text()).toContain('页面数据无法读取')
     expect(wrapper.find('.diy-phone').exists()).toBe(false)
     expect(emitted(wrapper)).toEqual([])
+  })
+})
+
+describe('the designer frame', () => {
+  it('skips unknown identifiers in the library and hides a group left empty', () => {
+    const libs = [
+      { name: '基础组件', extended: true, components: ['SearchBar', 'NoSuchWidget'] },
+      { name: '空组', extended: true, components: ['NoSuchWidget'] },
+    ]
+    const wrapper = mount(DiyPageDetail, { props: { modelValue: '', libs } })
+    expect(wrapper.findAll('.el-collapse-item__header').map((header) => header.text())).toEqual(['基础组件'])
+    expect(wrapper.findAll('.diy-library__tile').map((tile) => tile.attributes('data-component'))).toEqual(['SearchBar'])
+  })
+
+  it.each([
+    [{}, 'PageConfig'],
+    [{ showPageConfig: false }, 'NavigationBar'],
+    [{ showPageConfig: false, showNavigationBar: false, showTabBar: true }, 'TabBar'],
+  ])('with %j selects %s first', (flags, id) => {
+    const wrapper = mount(DiyPageDetail, { props: { modelValue: '', ...flags } })
+    expect(exposed(wrapper as unknown as Designer).selectedComponent?.id).toBe(id)
+  })
+
+  it('follows the show flags: hiding the page settings selects the navigation bar', async () => {
+    const wrapper = mount(DiyPageDetail, { props: { modelValue: '' } })
+    await wrapper.setProps({ showPageConfig: false })
+    expect(exposed(wrapper as unknown as Designer).selectedComponent?.id).toBe('NavigationBar')
+  })
+
+  it('resets through the layout reload and emits reset', async () => {
+    const reload = vi.fn(async () => {})
+    const wrapper = mount(DiyPageDetail, { props: { modelValue: '' }, global: { provide: { [RELOAD_PAGE_KEY as symbol]: reload } } })
+    await wrapper.findAll('button').find((button) => button.text() === '重置')!.trigger('click')
+    expect(wrapper.emitted('reset')).toHaveLength(1)
+    expect(reload).toHaveBeenCalledTimes(1)
+  })
+
+  it('offers 预览 only with a preview address, showing it framed', async () => {
+    const without = mount(DiyPageDetail, { props: { modelValue: '' } })
+    expect(without.findAll('button').map((button) => button.text())).not.toContain('预览')
+    const url = 'http://127.0.0.1:3000/#/pages/index/index?templateId=1'
+    const wrapper = mount(DiyPageDetail, { props: { modelValue: '', previewUrl: url }, attachTo: document.body })
+    await wrapper.findAll('button').find((button) => button.text() === '预览')!.trigger('click')
+    await flushPromises()
+    expect(wrapper.emitted('preview')).toHaveLength(1)
+    expect(document.body.querySelector('iframe')?.getAttribute('src')).toBe(url)
+    expect(document.body.textContent).toContain('手机扫码预览')
+  })
+
+  it('writes the tab bar only where it is shown', async () => {
+    const wrapper = mountDesigner(JSON.stringify({ tabBar: { theme: 'blue', style: {}, items: [] }, components: [{ id: 'Divider', property: { height: 1 } }] }))
+    await wrapper.setProps({ showTabBar: true })
+    const withTabBar = JSON.parse(emitted(wrapper).at(-1) as string)
+    expect(withTabBar.tabBar.theme).toBe('blue')
+    await wrapper.setProps({ showTabBar: false })
+    expect(JSON.parse(emitted(wrapper).at(-1) as string)).not.toHaveProperty('tabBar')
   })
 })
