@@ -15,12 +15,12 @@ export interface BarSeries {
 /** Two bar series over the same categories, each on a value axis of its own from 0 in whole steps. */
 export function twoBarChart(title: string, xName: string, categories: string[], bars: [BarSeries, BarSeries]): EChartsOption {
   return {
-    grid: { left: 20, right: 20, bottom: 20, containLabel: true },
+    grid: { left: 20, right: 20, bottom: 40, containLabel: true },
     legend: {},
     series: bars.map((bar, index) => ({ name: bar.name, type: 'bar' as const, yAxisIndex: index, data: bar.data })),
     toolbox: saveAsImage(title),
     tooltip: { trigger: 'axis', axisPointer: { type: 'shadow' } },
-    xAxis: { type: 'category', name: xName, data: categories },
+    xAxis: { type: 'category', name: xName, nameLocation: 'middle', nameGap: 30, data: categories },
     yAxis: bars.map((bar, index) => ({
       type: 'value' as const,
       name: bar.name,

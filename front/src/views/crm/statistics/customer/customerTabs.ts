@@ -105,12 +105,12 @@ const followUpType = chartTab({
 /** Deals of each date over the customers created then, in per cent; 0 for a date without new customers. */
 export function conversionChart(byDate: api.CrmStatisticsCustomerSummaryByDateRespVO[]): EChartsOption {
   return {
-    grid: { left: 20, right: 40, bottom: 20, containLabel: true },
+    grid: { left: 20, right: 20, bottom: 40, containLabel: true },
     legend: {},
     series: [{ name: '客户转化率', type: 'line', data: byDate.map((row) => percentRate(row.customerDealCount, row.customerCreateCount)) }],
     toolbox: saveAsImage('客户转化率分析'),
     tooltip: { trigger: 'axis' },
-    xAxis: { type: 'category', name: DATE_AXIS, data: times(byDate) },
+    xAxis: { type: 'category', name: DATE_AXIS, nameLocation: 'middle', nameGap: 30, data: times(byDate) },
     yAxis: { type: 'value', name: '转化率(%)' },
   }
 }
