@@ -159,6 +159,37 @@ export const CRM_KIT_ROWS = [
       editField: 'name',
     },
   },
+  // Contracts: the form's product lines, approval and the row links of drafts have their own tests in contract.test.mjs.
+  {
+    name: 'CrmContract',
+    route: '/crm/contract',
+    prefix: '/crm/contract',
+    pageSize: 10,
+    exportPath: 'export-excel',
+    exportFile: '合同.xls',
+    textFilters: { no: 'HT', name: '实训' },
+    dictFilters: {},
+    dateRangeFilters: ['orderDate'],
+    fixedQuery: { sceneType: '1' },
+    sample: (tag) => ({ name: `套件合同${tag}`, customerId: 6, ownerUserId: 1, orderDate: Date.now(), products: [] }),
+    findFilter: (record) => ({ field: 'name', text: record.name }),
+    noMatch: { field: 'name', text: '没有这个合同' },
+    form: {
+      requiredMessages: ['合同名称不能为空', '客户不能为空', '下单日期不能为空'],
+      fill: (tag) => ({ name: `新合同${tag}`, customerId: { select: '西溪实验中学' }, orderDate: { date: '2026-12-01' } }),
+      editField: 'name',
+    },
+  },
+  // The stage groups: the form (stages and end stages) has its own test in business.test.mjs.
+  {
+    name: 'CrmBusinessStatus',
+    route: '/crm/business/status',
+    prefix: '/crm/business-status',
+    pageSize: 10,
+    textFilters: {},
+    dictFilters: {},
+    dateRangeFilters: [],
+  },
   // The stage groups: the form (stages and end stages) has its own test in business.test.mjs.
   {
     name: 'CrmBusinessStatus',
