@@ -190,16 +190,6 @@ export const CRM_KIT_ROWS = [
     dictFilters: {},
     dateRangeFilters: [],
   },
-  // The stage groups: the form (stages and end stages) has its own test in business.test.mjs.
-  {
-    name: 'CrmBusinessStatus',
-    route: '/crm/business/status',
-    prefix: '/crm/business-status',
-    pageSize: 10,
-    textFilters: {},
-    dictFilters: {},
-    dateRangeFilters: [],
-  },
   // Receivables: the form's proposals, plans and approval have their own tests in receivable.test.mjs.
   {
     name: 'Receivable',
