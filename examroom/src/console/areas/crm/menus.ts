@@ -33,6 +33,10 @@ export const CRM_MENUS: ConsoleMenu[] = [
     hiddenPage(20153, CRM, '回款计划详情', 'receivable-plan/detail/:id', 'crm/receivable/plan/detail/index', 'CrmReceivablePlanDetail', 'crm:receivable-plan:query'),
     group(STATISTICS, '数据统计', 'statistics', 'ep:data-analysis', [
       page(20201, STATISTICS, '客户分析', 'customer', 'crm/statistics/customer/index', 'CrmStatisticsCustomer', 'ep:user-filled', 'crm:statistics-customer:query'),
+      page(20210, STATISTICS, '销售漏斗', 'funnel', 'crm/statistics/funnel/index', 'CrmStatisticsFunnel', 'ep:filter', 'crm:statistics-funnel:query'),
+      page(20211, STATISTICS, '员工业绩', 'performance', 'crm/statistics/performance/index', 'CrmStatisticsPerformance', 'ep:histogram', 'crm:statistics-performance:query'),
+      page(20212, STATISTICS, '客户画像', 'portrait', 'crm/statistics/portrait/index', 'CrmStatisticsPortrait', 'ep:picture', 'crm:statistics-portrait:query'),
+      page(20213, STATISTICS, '排行榜', 'rank', 'crm/statistics/rank/index', 'CrmStatisticsRank', 'ep:trophy', 'crm:statistics-rank:query'),
     ], CRM),
   ]),
 ];
