@@ -169,12 +169,22 @@ describe('the designer frame', () => {
     expect(document.body.textContent).toContain('手机扫码预览')
   })
 
-  it('writes the tab bar only where it is shown', async () => {
+  it.each([true, false])('with the tab bar shown %s writes it only then', async (showTabBar) => {
     const wrapper = mountDesigner(JSON.stringify({ tabBar: { theme: 'blue', style: {}, items: [] }, components: [{ id: 'Divider', property: { height: 1 } }] }))
-    await wrapper.setProps({ showTabBar: true })
-    const withTabBar = JSON.parse(emitted(wrapper).at(-1) as string)
-    expect(withTabBar.tabBar.theme).toBe('blue')
-    await wrapper.setProps({ showTabBar: false })
-    expect(JSON.parse(emitted(wrapper).at(-1) as string)).not.toHaveProperty('tabBar')
+    await wrapper.setProps({ showTabBar })
+    expect(emitted(wrapper)).toEqual([])
+    await placed(wrapper)[0]!.trigger('click')
+    exposed(wrapper).selectedComponent!.property.height = 2
+    await flushPromises()
+    const written = JSON.parse(emitted(wrapper).at(-1) as string)
+    if (showTabBar) expect(written.tabBar.theme).toBe('blue')
+    else expect(written).not.toHaveProperty('tabBar')
+  })
+
+  it('opens another document with the default selection', async () => {
+    const wrapper = mountDesigner(JSON.stringify(stored))
+    await placed(wrapper)[2]!.trigger('click')
+    await wrapper.setProps({ modelValue: JSON.stringify({ components: stored.components.slice(0, 2) }) })
+    expect(exposed(wrapper).selectedComponent?.id).toBe(PageConfig.id)
   })
 })
