@@ -210,7 +210,8 @@ test('a transfer sends the new owner, the old owner\'s level only when staying a
       const sent = await nextRequest(suite.room, 'PUT', '/crm/customer/transfer', mark)
       assert.deepEqual(sent.body, { id: customer.id, ...step.body }, step.customer)
       assert.equal(await toast(page, '客户转移成功'), '客户转移成功')
-      await waitWithConsole(page.waitForURL((url) => !url.pathname.startsWith('/crm/customer/detail'), { timeout: PAGE_WAIT_MS }), lines)
+      // The page closes onto the customer list.
+      await waitWithConsole(page.waitForURL((url) => url.pathname === '/crm/customer', { timeout: PAGE_WAIT_MS }), lines)
       assert.equal(requestsTo(suite.room, 'PUT', '/crm/customer/transfer', mark).length, 1)
     } finally {
       await context.close()

@@ -97,7 +97,8 @@ test('a read member leaves the team with the own entry, and the page closes', as
     const sent = await nextRequest(suite.room, 'DELETE', '/crm/permission/delete-self', mark)
     assert.equal(sent.query.get('id'), String(own.id))
     await toast(page, '退出团队成员成功！')
-    await waitWithConsole(page.waitForURL((url) => !url.pathname.startsWith('/crm/customer/detail'), { timeout: PAGE_WAIT_MS }), lines)
+    // The page closes onto the customer list.
+    await waitWithConsole(page.waitForURL((url) => url.pathname === '/crm/customer', { timeout: PAGE_WAIT_MS }), lines)
     const team = await consoleCall(suite.room, 'GET', '/crm/permission/list', { token, query: { bizType: 2, bizId: record.id } })
     assert.equal(team.some((member) => member.userId === TEACHER_ID), false)
   } finally {

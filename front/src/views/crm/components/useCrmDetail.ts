@@ -18,6 +18,8 @@ export interface CrmDetailOptions<T> {
   missingId: string
   /** The record's id given by the embedding page (a process instance showing its business record); else the route's. */
   id?: number | string
+  /** The list that closing the page opens (the customer page opens the customers); else the last page still open. */
+  listName?: string
 }
 
 export function useCrmDetail<T extends object>(options: CrmDetailOptions<T>) {
@@ -43,7 +45,7 @@ export function useCrmDetail<T extends object>(options: CrmDetailOptions<T>) {
   }
 
   /** Removes the tab; with a list's route name, opens that list. */
-  function close(listName?: string): void {
+  function close(listName = options.listName): void {
     closeDetail(route, router, listName)
   }
 
