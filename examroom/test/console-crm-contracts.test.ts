@@ -128,3 +128,15 @@ test('a line without a known product or an agreed price is refused', async () =>
   }
   assert.match(await teacher.refused('POST', '/crm/contract/create', { name: 'x', customerId: 1, businessId: 4, orderDate: Date.now(), ownerUserId: 2 }), /商机不属于该客户/);
 });
+
+test('the teacher finds the contract pages in the CRM menu', async () => {
+  type Menu = { path: string; componentName?: string | null; visible?: boolean; children?: Menu[] };
+  const { menus } = await teacher.data<{ menus: Menu[] }>('GET', '/system/auth/get-permission-info');
+  const crm = menus.find((m) => m.path === '/crm');
+  const pages = new Map((crm?.children ?? []).map((m) => [m.componentName, m]));
+  assert.deepEqual(['CrmContract', 'CrmContractDetail', 'CrmContractConfig'].map((name) => [pages.get(name)?.path, pages.get(name)?.visible]), [
+    ['contract', true], ['contract/detail/:id', false], ['contract-config', true],
+  ]);
+  // The settings are the administrator's to change.
+  assert.match(await teacher.refused('PUT', '/crm/contract-config/save', { notifyEnabled: true, notifyDays: 3 }), /crm:contract-config:update/);
+});

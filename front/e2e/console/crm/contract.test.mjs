@@ -2,7 +2,7 @@
 // a contract takes over an opportunity's two lines at its prices as new lines; another customer
 // empties them while editing a saved contract keeps them; a submitted contract is followed in its
 // process instance, which shows the contract as its business form and approves it; a refused
-// submit reports no success and leaves the draft.
+// submit reports no success and leaves the draft; customers and opportunities list their contracts.
 
 import assert from 'node:assert/strict'
 import { test } from 'node:test'
@@ -221,5 +221,32 @@ test('a submit the room refuses shows no success and leaves the draft', async ()
     assert.equal((await contractOf(id)).auditStatus, 0)
   } finally {
     await context.close()
+  }
+})
+
+test('the customer and opportunity pages list their contracts; " 创建合同 " opens an empty form', async () => {
+  const cases = [
+    ['/crm/customer/detail/2', '/crm/contract/page-by-customer', 'customerId', '2', '钱江学院网络实训室建设合同'],
+    ['/crm/business/detail/1', '/crm/contract/page-by-business', 'businessId', '1', '数联科技 Java 实训班合同'],
+  ]
+  for (const [route, path, field, value, name] of cases) {
+    const { context, page, lines } = await openConsoleRoute(suite, route, teacher)
+    try {
+      const tab = page.getByRole('tab', { name: '合同' })
+      await waitWithConsole(tab.waitFor({ timeout: PAGE_WAIT_MS }), lines)
+      const mark = logMark(suite.room)
+      await tab.click()
+      const sent = await nextRequest(suite.room, 'GET', path, mark)
+      assert.equal(sent.query.get(field), value)
+      const list = page.locator('.contract-list')
+      await list.locator('.el-table__row', { hasText: name }).waitFor({ timeout: PAGE_WAIT_MS })
+      await list.locator('[data-action="create-contract"]').click()
+      const dialog = formDialog(page)
+      await dialog.waitFor({ timeout: PAGE_WAIT_MS })
+      assert.deepEqual([await formField(page, 'name').locator('input').inputValue(), (await formField(page, 'customerId').textContent()).includes('请选择客户')], ['', true])
+      await dialog.locator('[data-action="cancel"]').click()
+    } finally {
+      await context.close()
+    }
   }
 })
