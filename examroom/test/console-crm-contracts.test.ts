@@ -48,8 +48,8 @@ test('a new contract is a numbered draft whose totals the room computes to the f
   assert.ok(contract.products.every((l) => typeof l.id === 'number'));
 });
 
-test('submitting starts the approval: awaiting at 10, approved at 20, rejected at 30; only drafts are submitted', async () => {
-  const cases: Array<[string, 'approve' | 'reject', number]> = [['通过的合同', 'approve', 20], ['驳回的合同', 'reject', 30]];
+test('submitting starts the approval: awaiting at 10, approved at 20, rejected at 30, cancelled at 40; only drafts are submitted', async () => {
+  const cases: Array<[string, 'approve' | 'reject' | 'cancel', number]> = [['通过的合同', 'approve', 20], ['驳回的合同', 'reject', 30], ['撤回的合同', 'cancel', 40]];
   for (const [name, decision, status] of cases) {
     const id = await draft(name, [{ productId: 1, contractPrice: 10, count: 1 }]);
     await teacher.data('PUT', `/crm/contract/submit?id=${id}`);
@@ -61,8 +61,12 @@ test('submitting starts the approval: awaiting at 10, approved at 20, rejected a
     );
     assert.deepEqual([instance.businessKey, instance.processDefinition.key, instance.processDefinition.formCustomViewPath], [String(id), 'crm-contract-audit', 'crm/contract/detail/index.vue']);
     assert.match(await teacher.refused('PUT', `/crm/contract/submit?id=${id}`), /不是未提交状态/);
-    const task = await taskOf(admin, Number(submitted.processInstanceId));
-    await admin.data('PUT', `/bpm/task/${decision}`, { id: task.id, reason: '审核意见' });
+    if (decision === 'cancel') {
+      await teacher.data('DELETE', '/bpm/process-instance/cancel-by-start-user', { id: submitted.processInstanceId, reason: '合同条款需重谈' });
+    } else {
+      const task = await taskOf(admin, Number(submitted.processInstanceId));
+      await admin.data('PUT', `/bpm/task/${decision}`, { id: task.id, reason: '审核意见' });
+    }
     assert.equal((await get(id)).auditStatus, status);
     assert.match(await teacher.refused('PUT', `/crm/contract/submit?id=${id}`), /不是未提交状态/);
   }
