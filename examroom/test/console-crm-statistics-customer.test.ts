@@ -51,7 +51,9 @@ test('the department and the person narrow the rows; amounts carry no float dust
   ]);
   const contracts = await get('get-contract-summary', { userId: 2 });
   assert.deepEqual(field(contracts, 'contractName'), ['机房升级合同', '网络实训室合同']);
-  assert.equal(contracts[0]!.creatorUserName, '陈老师');
+  assert.deepEqual(field(contracts, 'creatorUserName'), ['陈老师', '系统管理员']);
+  const wangfang = await get('get-contract-summary', { userId: 8 });
+  assert.deepEqual([field(wangfang, 'ownerUserName'), field(wangfang, 'creatorUserName')], [['王芳'], ['王芳']]);
 });
 
 test('deal cycles by area and product keep the autonomous region and the product without name', async () => {

@@ -114,7 +114,7 @@ export const CRM_CONTRACT_DAYS: readonly CrmContractDay[] = [
     totalPrice: 2500, receivablePrice: 800, source: 4, industryId: 3,
   },
   {
-    userId: 8, creatorUserId: 12, weekday: 2, customerName: '海淀培训学校', contractName: '办公软件课程合同',
+    userId: 8, creatorUserId: 8, weekday: 2, customerName: '海淀培训学校', contractName: '办公软件课程合同',
     totalPrice: 860.35, receivablePrice: 430.1, source: 2, industryId: 3,
   },
   {
