@@ -6,9 +6,9 @@
 import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
-import { adminToken, CONSOLE_TEACHER, consoleCall, PAGE_WAIT_MS, signInConsole, useConsoleSuite, waitWithConsole } from '../support/consoleSession.mjs'
+import { adminToken, CONSOLE_TEACHER, consoleCall, openConsoleRoute, PAGE_WAIT_MS, signInConsole, useConsoleSuite, waitWithConsole } from '../support/consoleSession.mjs'
 import { shoot } from '../support/pageShots.mjs'
-import { chooseOption, formDialog, formField, logMark, nextRequest, openListPage, rowAction, rowWith, toast } from '../support/listPage.mjs'
+import { chooseOption, confirmBox, failNext, formDialog, formField, logMark, nextRequest, openListPage, rowAction, rowWith, toast } from '../support/listPage.mjs'
 
 const suite = useConsoleSuite()
 const asTeacher = { account: CONSOLE_TEACHER }
@@ -158,6 +158,69 @@ test('editing a saved receivable keeps its stored amount and sends it back', asy
     await rowWith(page, no).locator('.el-link').first().click()
     await page.waitForFunction(() => document.querySelector('[data-field="price"]')?.textContent.trim() === '123.45', undefined, { timeout: PAGE_WAIT_MS })
     await shoot(page, 'crm-receivable-detail')
+  } finally {
+    await context.close()
+  }
+})
+
+test('submitting a draft asks by its number; a refused submit leaves it a draft, a granted one offers " 查看审批 ", which shows the receivable as the instance\'s form', async () => {
+  const token = (await signInConsole(suite.room, CONSOLE_TEACHER)).accessToken
+  const id = await consoleCall(suite.room, 'POST', '/crm/receivable/create', {
+    token, body: { customerId: 2, contractId: 2, price: 66.6, returnTime: Date.now(), returnType: 4, ownerUserId: 2 },
+  })
+  const { no } = await consoleCall(suite.room, 'GET', '/crm/receivable/get', { token, query: { id } })
+  const { context, page, lines } = await openListPage(suite, '/crm/receivable', '/crm/receivable/page', asTeacher)
+  try {
+    // The room refuses once: no success, still a draft.
+    failNext(suite.room, 'PUT', '/crm/receivable/submit', { code: 500, msg: '流程引擎暂不可用' })
+    let mark = logMark(suite.room)
+    await rowAction(rowWith(page, no), 'submit').click()
+    let box = await confirmBox(page)
+    assert.equal(box.text, `您确定提交编号为【${no}】的回款审核吗？`)
+    await box.press('确定')
+    await nextRequest(suite.room, 'PUT', '/crm/receivable/submit', mark)
+    // The HTTP client reports a server error in its own words.
+    await waitWithConsole(page.locator('.el-message--error').first().waitFor({ timeout: PAGE_WAIT_MS }), lines)
+    assert.equal(await page.locator('.el-message', { hasText: '提交审核成功！' }).count(), 0)
+    assert.equal((await consoleCall(suite.room, 'GET', '/crm/receivable/get', { token, query: { id } })).auditStatus, 0)
+
+    mark = logMark(suite.room)
+    await rowAction(rowWith(page, no), 'submit').click()
+    box = await confirmBox(page)
+    await box.press('确定')
+    await toast(page, '提交审核成功！')
+    await nextRequest(suite.room, 'GET', '/crm/receivable/page', mark)
+    const approval = rowAction(rowWith(page, no), 'view-approval')
+    await waitWithConsole(approval.waitFor({ timeout: PAGE_WAIT_MS }), lines)
+    const { processInstanceId, auditStatus } = await consoleCall(suite.room, 'GET', '/crm/receivable/get', { token, query: { id } })
+    assert.equal(auditStatus, 10)
+    await approval.click()
+    await page.waitForURL((url) => url.searchParams.get('id') === String(processInstanceId), { timeout: PAGE_WAIT_MS })
+    // The instance page shows the receivable's own detail page as its form.
+    await page.waitForFunction((text) => [...document.querySelectorAll('.crm-detail__name')].some((el) => el.textContent.trim() === text), no, { timeout: PAGE_WAIT_MS })
+    await page.waitForFunction(() => document.querySelector('[data-field="price"]')?.textContent.trim() === '66.60', undefined, { timeout: PAGE_WAIT_MS })
+    await shoot(page, 'crm-receivable-approval')
+  } finally {
+    await context.close()
+  }
+})
+
+test('the customer page\'s 回款 tab: an instalment\'s " 创建回款 " opens the receivable form for it', async () => {
+  const { context, page, lines } = await openConsoleRoute(suite, '/crm/customer/detail/2', asTeacher)
+  try {
+    await waitWithConsole(page.locator('.el-tabs__item', { hasText: '回款' }).first().waitFor({ timeout: PAGE_WAIT_MS }), lines)
+    const mark = logMark(suite.room)
+    await page.locator('.el-tabs__item', { hasText: /^回款$/ }).click()
+    const plans = await nextRequest(suite.room, 'GET', '/crm/receivable-plan/page-by-customer', mark)
+    assert.equal(plans.query.get('customerId'), '2')
+    await nextRequest(suite.room, 'GET', '/crm/receivable/page-by-customer', mark)
+    const row = page.locator('.receivable-plan-list .el-table__body tr.el-table__row').filter({ hasText: '26164.00' })
+    await waitWithConsole(row.waitFor({ timeout: PAGE_WAIT_MS }), lines)
+    await rowAction(row, 'create-receivable').click()
+    await formDialog(page).waitFor({ timeout: PAGE_WAIT_MS })
+    await waitForValue(page, 'price', '26164.00')
+    assert.match(await formField(page, 'planId').textContent(), /第 3 期/)
+    await shoot(page, 'crm-customer-receivable-tab')
   } finally {
     await context.close()
   }
