@@ -46,6 +46,14 @@ describe('template items', () => {
     expect(ids(saveSteps(t, kept, shownIndex, onScreen))).toEqual(expected)
   })
 
+  it('sends the template without its pages', () => {
+    const t = template()
+    const [first] = saveSteps(t, new Map(), 0, t)
+    expect(first!.record).not.toHaveProperty('pages')
+    expect(first!.record).toMatchObject({ id: 7, name: '我的模板', property: 'T' })
+    expect(t.pages).toHaveLength(2)
+  })
+
   it('never saves a page the template does not have, nor the template under a page whose name its own contains', () => {
     const t = template(['首页'])
     const missing = recordOf(t, new Map(), 2)

@@ -1,6 +1,8 @@
 // What the template decoration page edits: the template's basic settings (its tab bar) and its two
 // pages, "首页" and "我的", and in which order a save writes them.
 
+import { omit } from 'lodash-es'
+
 import type { DiyPageVO } from '@/api/mall/promotion/diy/page'
 import type { DiyTemplatePropertyVO, DiyTemplateVO } from '@/api/mall/promotion/diy/template'
 
@@ -45,6 +47,11 @@ export function isStored(record: DecorationRecord): boolean {
   return record.id !== undefined && record.id !== null
 }
 
+/** The template's own record: its pages are saved one by one, not inside it. */
+function withoutPages(record: DecorationRecord): DiyTemplateVO {
+  return omit(record as DiyTemplatePropertyVO, 'pages')
+}
+
 export type SaveStep = { kind: 'template'; record: DiyTemplateVO } | { kind: 'page'; record: DiyPageVO }
 
 /**
@@ -57,7 +64,8 @@ export function saveSteps(
   shownIndex: number,
   shown: DecorationRecord,
 ): SaveStep[] {
-  const steps: SaveStep[] = [{ kind: 'template', record: shownIndex === 0 ? shown : (kept.get(TEMPLATE_ITEMS[0]!.name) ?? template) }]
+  const basic = shownIndex === 0 ? shown : (kept.get(TEMPLATE_ITEMS[0]!.name) ?? template)
+  const steps: SaveStep[] = [{ kind: 'template', record: withoutPages(basic) }]
   TEMPLATE_ITEMS.forEach((item, index) => {
     if (index === 0) return
     const record = shownIndex === index ? shown : kept.get(item.name)
