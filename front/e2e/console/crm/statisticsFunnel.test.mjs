@@ -7,7 +7,7 @@ import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
 import { consoleCall, CONSOLE_TEACHER, openConsoleRoute, PAGE_WAIT_MS, signInConsole, useConsoleSuite } from '../support/consoleSession.mjs'
-import { logMark, nextRequest, requestsTo } from '../support/listPage.mjs'
+import { failNext, logMark, nextRequest, requestsTo } from '../support/listPage.mjs'
 import { shoot } from '../support/pageShots.mjs'
 import { assertDefaultQuery, chartOf, defaultTimes, openTab, queryOf, roomAnswer, tableTexts, startClockAt } from './statisticsBoards.mjs'
 
@@ -79,7 +79,14 @@ test('the funnel page asks for the default query, loads each tab when first show
     await table.locator('.el-table__body tr', { hasText: listed.list[0].name }).first().waitFor({ timeout: PAGE_WAIT_MS })
     await shoot(page, 'crm-statistics-funnel-new')
 
-    // Page 2 asks the room for page 2 with the same query.
+    // A page that fails to load leaves the first page shown; page 2 then asks the room for page 2 with the same query.
+    failNext(suite.room, 'GET', `${PATH}/get-business-page-by-date`)
+    const failed = logMark(suite.room)
+    await table.locator('.el-pager li', { hasText: '2' }).click()
+    await nextRequest(suite.room, 'GET', `${PATH}/get-business-page-by-date`, failed)
+    await table.locator('.el-loading-mask').waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
+    await table.locator('.el-pager li.is-active', { hasText: '1' }).waitFor({ timeout: PAGE_WAIT_MS })
+    await table.locator('.el-table__body tr', { hasText: listed.list[0].name }).first().waitFor({ timeout: PAGE_WAIT_MS })
     const paged = logMark(suite.room)
     await table.locator('.el-pager li', { hasText: '2' }).click()
     const second = await nextRequest(suite.room, 'GET', `${PATH}/get-business-page-by-date`, paged)
@@ -87,7 +94,8 @@ test('the funnel page asks for the default query, loads each tab when first show
     assert.equal(second.query.get('pageNo'), '2')
     const secondRows = await roomAnswer(suite.room, CONSOLE_TEACHER, `${PATH}/get-business-page-by-date`, second)
     await table.locator('.el-table__body tr', { hasText: secondRows.list[0].name }).first().waitFor({ timeout: PAGE_WAIT_MS })
-    assert.equal(await table.locator('.el-table__body tr').count(), secondRows.list.length)
+    const shownNames = await table.evaluate((el) => [...el.querySelectorAll('.el-table__body tr td:first-child')].map((td) => td.textContent.trim()))
+    assert.deepEqual(shownNames, secondRows.list.map((row) => row.name))
 
     // 商机转化率分析: the won share with two decimals (0 for a group without opportunities).
     const third = logMark(suite.room)

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
-import { CONSOLE_TEACHER, openConsoleRoute, useConsoleSuite } from '../support/consoleSession.mjs'
+import { CONSOLE_TEACHER, openConsoleRoute, PAGE_WAIT_MS, useConsoleSuite } from '../support/consoleSession.mjs'
 import { logMark, nextRequest, requestsTo } from '../support/listPage.mjs'
 import { shoot } from '../support/pageShots.mjs'
 import { assertDefaultQuery, chartOf, defaultTimes, openTab, roomAnswer, tableTexts, startClockAt } from './statisticsBoards.mjs'
@@ -45,7 +45,8 @@ test('each ranking draws the room\'s list with the first rank on top and lists i
     assertDefaultQuery(first, { times: defaultTimes(NOW), deptId: 103 })
     for (const [, path] of TABS.slice(1)) assert.equal(requestsTo(suite.room, 'GET', `${PATH}/${path}`, mark).length, 0, path)
     // The rankings have no person to choose.
-    assert.equal(await page.locator('[data-field="userId"]').count(), 0)
+    await page.locator('[data-field="deptId"]').waitFor({ timeout: PAGE_WAIT_MS })
+    assert.equal(await page.locator('[data-field="userId"]').isVisible(), false)
 
     for (const [index, [label, path, person, figure]] of TABS.entries()) {
       const opened = logMark(suite.room)
