@@ -126,6 +126,7 @@ test('the contract and receivable lists in the menu order, with their fixed quer
     // The reminder list's filter keeps its label "合同状态".
     assert.match(await page.locator('[data-field="remindType"] .el-form-item__label').textContent(), /合同状态/)
     await waitForList(page, lines)
+    await shoot(page, 'crm-backlog-receivable-plans')
     // The sample's second instalment of 钱江职业技术学院 is due in three days.
     const due = tableRows(page).filter({ hasText: '20000.00' })
     await rowAction(due, 'create-receivable').click()
