@@ -56,12 +56,14 @@ function readChart(selector) {
     xAxis: (option.xAxis ?? []).map((axis) => ({ name: axis.name, data: axis.data })),
     yAxis: (option.yAxis ?? []).map((axis) => ({ name: axis.name, data: axis.data })),
     visualMap: (option.visualMap ?? []).map((v) => ({ min: v.min, max: v.max })),
+    // The name its picture is saved under.
+    image: option.toolbox?.[0]?.feature?.saveAsImage?.name,
   }
 }
 
 /**
  * The options of the chart inside `selector` once its series are named `names`: {series: [{name,
- * type, data, map}], xAxis, yAxis, visualMap}. With `data` (a list per series), waits until the
+ * type, data, map}], xAxis, yAxis, visualMap, image}. With `data` (a list per series), waits until the
  * series draw it, and fails with the difference if they never do.
  */
 export async function chartOf(page, selector, names, data) {

@@ -44,6 +44,7 @@ test('the funnel page asks for the default query, loads each tab when first show
     assert.equal(summary.businessWinCount, undefined)
     const names = [`客户-${summary.customerCount}个`, `商机-${summary.businessCount}个`, '赢单-0个']
     const customerView = await chartOf(page, '[data-chart="销售漏斗"]', ['销售漏斗'])
+    assert.equal(customerView.image, '销售漏斗')
     assert.deepEqual(customerView.series[0].data.map((stage) => [stage.name, stage.value]), names.map((name, i) => [name, [60, 40, 20][i]]))
     const ends = await roomAnswer(suite.room, CONSOLE_TEACHER, `${PATH}/get-business-summary-by-end-status`, first)
     assert.deepEqual(await tableTexts(page, '按结束状态'), ends.map((row) => [['赢单', '输单', '无效'][row.endStatus - 1], String(row.businessCount), row.totalPrice.toFixed(2)]))
@@ -73,6 +74,7 @@ test('the funnel page asks for the default query, loads each tab when first show
       created.map((row) => row.businessCreateCount), created.map((row) => row.totalPrice),
     ])
     assert.deepEqual(newChart.xAxis[0].data, created.map((row) => row.time))
+    assert.equal(newChart.image, '新增商机分析')
     const listed = await roomAnswer(suite.room, CONSOLE_TEACHER, `${PATH}/get-business-page-by-date`, firstPage)
     assert.ok(listed.total > 10, `more than a page: ${listed.total}`)
     const table = page.locator('[data-tab="businessSummaryRef"] [data-table="商机列表"]')

@@ -47,6 +47,7 @@ test('the performance page asks for this year, draws each tab\'s months with the
         [`当月${tab.word}${tab.unit}`, `上月${tab.word}${tab.unit}`, `去年同月${tab.word}${tab.unit}`, '环比增长率（%）', '同比增长率（%）'],
         [months.map((m) => m.currentMonthCount), months.map((m) => m.lastMonthCount), months.map((m) => m.lastYearCount), monthOnMonth, yearOnYear])
       assert.deepEqual(chart.xAxis[0].data, months.map((m) => m.time))
+      assert.equal(chart.image, tab.label)
       assert.equal(chart.yAxis[0].name, tab.unit === '（个）' ? '数量（个）' : '金额（元）')
 
       const table = page.locator(`.crm-statistics-tabs .el-tab-pane:not([style*="display: none"]) [data-table="业绩"]`)
@@ -72,6 +73,13 @@ test('the performance page asks for this year, draws each tab\'s months with the
     const again = await nextRequest(suite.room, 'GET', `${PATH}/${TABS[2].path}`, picked)
     assert.deepEqual([again.query.get('times[0]'), again.query.get('times[1]')], ['2025-01-01 00:00:00', '2025-12-31 23:59:59'])
     assert.equal(requestsTo(suite.room, 'GET', `${PATH}/${TABS[0].path}`, picked).length, 0)
+
+    // 重置 goes back to this year and reloads the tab shown.
+    const reset = logMark(suite.room)
+    await page.locator('[data-action="reset"]').click()
+    const fresh = await nextRequest(suite.room, 'GET', `${PATH}/${TABS[2].path}`, reset)
+    assert.deepEqual(queryOf(fresh), queryOf(first))
+    await page.waitForFunction(() => document.querySelector('[data-field="year"] input')?.value === '2026', null, { timeout: PAGE_WAIT_MS })
   } finally {
     await context.close()
   }

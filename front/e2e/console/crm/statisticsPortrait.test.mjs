@@ -56,6 +56,7 @@ test('the portrait maps every area to its region on both maps and shows each dic
       const selector = `[data-tab="PortraitCustomerArea"] [data-chart="${title}"]`
       const map = await chartOf(page, selector, [title])
       assert.equal(map.series[0].map, 'china')
+      assert.equal(map.image, title)
       assert.deepEqual(map.visualMap[0], { min: 0, max: Math.max(...areas.map((row) => row[field])) })
       // Each area lands on a region of the map, with its own count.
       assert.deepEqual(await regionValues(page, selector, areas.map((row) => trimmed(row.areaName))), areas.map((row) => row[field]))

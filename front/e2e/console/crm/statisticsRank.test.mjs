@@ -58,6 +58,7 @@ test('each ranking draws the room\'s list with the first rank on top and lists i
       const chart = await chartOf(page, selector, [label], [[...rows].reverse().map((row) => row.count)])
       assert.deepEqual(chart.yAxis[0], { name: person, data: [...rows].reverse().map((row) => row.nickname) })
       assert.equal(chart.xAxis[0].name, figure)
+      assert.equal(chart.image, label)
       assert.deepEqual(await topDown(page, selector), rows.map((row) => row.nickname))
       const figureText = (count) => (figure.endsWith('（元）') ? count.toFixed(2) : String(count))
       assert.deepEqual(await tableTexts(page, label), rows.map((row, i) => [String(i + 1), row.nickname, row.deptName, figureText(row.count)]))
