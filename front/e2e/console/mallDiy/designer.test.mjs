@@ -1,7 +1,7 @@
 // The storefront page designer on a test-only page against the exam room: a widget dragged in
-// between two others, a search box dragged in and saved (stored as its default, without uid), the
-// only widget deleted, a pop-up advert's tag, product cards without and with products, and every
-// widget placed at once (screenshot).
+// between two others, a placed one dragged to the end, a search box dragged in and saved (stored
+// as its default, without uid), the only widget deleted, a pop-up advert's tag, product cards
+// without and with products, and every widget placed at once (screenshot).
 
 import assert from 'node:assert/strict'
 import { fileURLToPath } from 'node:url'
@@ -64,6 +64,22 @@ test('a title bar dragged between two widgets lands there, selected, with its pa
     assert.equal(written.components[1].property.title, '主标题')
     // the library is cloned from, never changed
     assert.equal(await page.locator('.diy-library__tile[data-component="TitleBar"]').count(), 1)
+  } finally {
+    await context.close()
+  }
+})
+
+test('a placed widget dragged below the last one moves there and stays selected', async () => {
+  const divider = { id: 'Divider', property: { height: 30, lineWidth: 1, paddingType: 'none', lineColor: '#dcdfe6', borderType: 'solid' } }
+  const { context, page, lines } = await openDesigner({ doc: doc({ id: 'TitleBar', property: { title: '移动' } }, divider, { id: 'SearchBar', property: SEARCH_BAR_DEFAULT }) })
+  try {
+    const target = page.locator('.diy-container[data-component="SearchBar"]')
+    const box = await target.boundingBox()
+    await page.locator('.diy-container[data-component="TitleBar"]').dragTo(target, { targetPosition: { x: 100, y: box.height - 3 } })
+    const written = await lastEmitted(page, lines, 'the report')
+    assert.deepEqual(written.components.map((entry) => entry.id), ['Divider', 'SearchBar', 'TitleBar'])
+    assert.deepEqual(await placedIds(page), ['Divider', 'SearchBar', 'TitleBar'])
+    assert.equal(await page.locator('.diy-container.is-active').getAttribute('data-component'), 'TitleBar')
   } finally {
     await context.close()
   }
