@@ -5,10 +5,13 @@ import { flushPromises, mount } from '@vue/test-utils'
 import { afterEach, describe, expect, it, vi } from 'vitest'
 import { defineComponent, h, nextTick } from 'vue'
 
-import { copyComponent, NavigationBar, SearchBar, TabBar } from '../../catalogue'
+import { copyComponent, MagicCube, NavigationBar, SearchBar, TabBar } from '../../catalogue'
+import type { NavigationBarCell } from '../../catalogue'
 import AppLinkSelectDialog from '../AppLinkSelectDialog/index.vue'
 import ComponentContainerProperty from '../ComponentContainerProperty/index.vue'
+import MagicCubeProperty from '../mobile/MagicCube/property.vue'
 import NavigationBarProperty from '../mobile/NavigationBar/property.vue'
+import NavigationBarCellProperty from '../NavigationBarCellProperty/index.vue'
 import TabBarProperty from '../mobile/TabBar/property.vue'
 
 vi.mock('@/api/mall/product/category', () => ({ getCategoryList: () => Promise.resolve([]) }))
@@ -101,5 +104,55 @@ describe('AppLinkSelectDialog', () => {
     await wrapper.find('[data-link="/pages/index/cart"]').trigger('click')
     await wrapper.find('[data-action="confirm-link"]').trigger('click')
     expect(wrapper.emitted('appLinkChange')).toEqual([[{ name: '购物车', path: '/pages/index/cart' }]])
+  })
+})
+
+describe('NavigationBarCellProperty', () => {
+  it.each([
+    [true, 6],
+    [false, 8],
+  ])('mini-program %s: %i cells; a new cell becomes a text cell in #111111 with its fields shown', async (isMp, columns) => {
+    const wrapper = mount(NavigationBarCellProperty, {
+      props: {
+        modelValue: [] as NavigationBarCell[],
+        isMp,
+        'onUpdate:modelValue': (cells: NavigationBarCell[]) => wrapper.setProps({ modelValue: cells }),
+      },
+      global: { stubs },
+    })
+    expect(wrapper.findAll('[data-cell]')).toHaveLength(columns)
+    expect(wrapper.find('.navigation-bar-cell-property__capsule').exists()).toBe(isMp)
+    await wrapper.find('[data-cell="0-1"]').trigger('click')
+    await wrapper.find('[data-cell="0-2"]').trigger('click')
+    await flushPromises()
+    const [cell] = wrapper.props('modelValue')
+    expect(cell).toMatchObject({ type: 'text', textColor: '#111111', left: 1, width: 2 })
+    expect(wrapper.findAll('.el-form-item__label').map((label) => label.text())).toEqual(['类型', '内容', '颜色', '链接'])
+  })
+
+  it('reads a stored cell of `left` and `width` as a span of the row', () => {
+    const wrapper = mount(NavigationBarCellProperty, {
+      props: { modelValue: [{ type: 'image', left: 3, width: 2 }] as NavigationBarCell[], isMp: false },
+      global: { stubs },
+    })
+    expect(wrapper.find('[data-area="0"]').text()).toBe('2×1')
+    expect(wrapper.find('[data-area="0"]').attributes('style')).toContain('left: 114px')
+  })
+})
+
+describe('MagicCubeProperty', () => {
+  it('a new area gets a picture and a link, whose fields show while it is selected', async () => {
+    const record = copyComponent(MagicCube).property
+    const wrapper = mount(MagicCubeProperty, { props: { modelValue: record }, global: { stubs } })
+    await wrapper.find('[data-cell="0-0"]').trigger('click')
+    await wrapper.find('[data-cell="1-3"]').trigger('click')
+    await flushPromises()
+    expect(record.list).toEqual([{ left: 0, top: 0, right: 3, bottom: 1, width: 4, height: 2, imgUrl: '', url: '' }])
+    const labels = wrapper.findAll('.el-form-item__label').map((label) => label.text())
+    expect(labels.slice(0, 2)).toEqual(['上传图片', '链接'])
+    await wrapper.find('[data-area="0"] [data-action="delete-area"]').trigger('click')
+    await flushPromises()
+    expect(record.list).toEqual([])
+    expect(wrapper.findAll('.el-form-item__label').map((label) => label.text())).not.toContain('上传图片')
   })
 })
