@@ -23,7 +23,7 @@ const head: Column[] = [
   { field: 'source', label: '客户来源', kind: 'dict', dictType: DICT_TYPE.CRM_CUSTOMER_SOURCE, width: 100 },
   { field: 'mobile', label: '手机', width: 120 },
   { field: 'telephone', label: '电话', width: 130 },
-  { field: 'email', label: '邮箱', width: 180 },
+  { field: 'email', label: '邮箱', width: 200 },
   { field: 'level', label: '客户级别', kind: 'dict', dictType: DICT_TYPE.CRM_CUSTOMER_LEVEL, width: 150 },
   { field: 'industryId', label: '客户行业', kind: 'dict', dictType: DICT_TYPE.CRM_CUSTOMER_INDUSTRY, width: 160 },
   { field: 'contactNextTime', label: '下次联系时间', kind: 'date' },
