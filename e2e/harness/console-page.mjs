@@ -17,6 +17,11 @@ function markFirst(session, selector, text) {
         (element) => element.textContent.includes(content) && element.getClientRects().length > 0,
       );
       if (!found) return false;
+      // A dialog still fading or zooming in takes clicks at places its buttons are not yet at.
+      for (let node = found; node instanceof Element; node = node.parentElement) {
+        const moving = node.getAnimations().some((a) => a.playState === 'running' && a.effect?.getTiming().iterations !== Infinity);
+        if (moving) return false;
+      }
       found.setAttribute('data-e2e-mark', value);
       return `[data-e2e-mark="${value}"]`;
     },
@@ -47,10 +52,14 @@ export function clickOn(session, selector, text = '') {
   });
 }
 
-/** Types `text` into the field matching `selector` through the keyboard, then Enter when `enter`. */
-export async function typeKeys(session, selector, text, { enter = false } = {}) {
+/**
+ * Types `text` into the field matching `selector` through the keyboard (after emptying it when
+ * `clear`), then Enter when `enter` (number boxes and date pickers take their value on it).
+ */
+export async function typeKeys(session, selector, text, { enter = false, clear = false } = {}) {
   const target = await waitForElement(session, selector);
   const element = await session.findElement(target);
+  if (clear) await session.command('POST', `/element/${element}/clear`, {});
   await session.command('POST', `/element/${element}/value`, { text: enter ? text + ENTER : text });
 }
 

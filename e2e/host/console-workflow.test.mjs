@@ -73,12 +73,12 @@ describe('a leave request through its approval in the real host', { concurrency:
     await waitFor('the approval sent', () => requestsTo(room.server, '/admin-api/bpm/task/approve', { method: 'PUT', since: approving }).length === 1);
 
     // Back as the teacher: the request's progress shows the leader's approval with its reason.
-    await signInConsole(session, room, TEACHER);
+    const teacherAgain = await signInConsole(session, room, TEACHER);
     await goTo(session, `/bpm/process-instance/detail?id=${instanceId}`);
     await waitForElement(session, `${LEADER_NODE} [data-task-user]`, '系统管理员');
     await waitForElement(session, `${LEADER_NODE} [data-task-reason]`, '同意，注意安全');
     const approved = await waitFor('the request approved', async () => {
-      const now = await leaveWithReason(room, teacher.accessToken);
+      const now = await leaveWithReason(room, teacherAgain.accessToken);
       return now.status === 2 ? now : false;
     });
     assert.equal(approved.processInstanceId, leave.processInstanceId);

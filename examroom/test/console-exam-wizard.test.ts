@@ -232,3 +232,15 @@ test('candidates: every student at first, removed and added, given a session of 
   assert.deepEqual((await candidates()).map((c) => c.id), [101, 102, 103], 'taken off a session, still a candidate');
   await teacher.data('DELETE', `/exam/del/task/${taskId}`);
 });
+
+test("a new task's parameters start from the defaults (answer files in D:\\KSWJ), and a save keeps what the form does not hold", async () => {
+  const taskName = `新任务参数${process.pid}`;
+  await teacher.data('POST', '/exam/task', { taskName, taskSpecialty: '计算机应用', taskType: '1', isTemplate: '1', status: '0' });
+  const taskId = (await teacher.data<{ list: Array<{ taskId: string }> }>('GET', `/exam/task/stulist?pageNo=1&pageSize=10&taskName=${encodeURIComponent(taskName)}`)).list[0]!.taskId;
+  const fresh = await params(taskId);
+  assert.deepEqual([fresh.driver, fresh.directory, fresh.usb, fresh.isExamPassword], ['D', 'KSWJ', '1', '1']);
+  await teacher.data('PUT', '/exam/param', { taskId, usb: '0' });
+  const saved = await params(taskId);
+  assert.deepEqual([saved.usb, saved.driver, saved.directory, saved.isFile], ['0', 'D', 'KSWJ', '1']);
+  await teacher.data('DELETE', `/exam/del/task/${taskId}`);
+});

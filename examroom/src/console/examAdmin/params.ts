@@ -55,14 +55,27 @@ const FIELDS: Record<string, Check> = {
 // Parameters of tasks that have no paper yet: the papers generated later start from them.
 const paperless = new WeakMap<Task, PaperParam>();
 
-/** The parameters of a task: those of its papers (they are kept alike), else what was saved. */
+/**
+ * What a new task starts with ("0" means yes): no monitoring, password or sessions, the answer files
+ * in D:\KSWJ uploaded every 5 minutes. A paper without a drive and folder cannot be handed in.
+ */
+export const NEW_TASK_PARAM: Readonly<PaperParam> = Object.freeze({
+  usb: '1', isFile: '1', isNet: '1', isScreen: '1',
+  isExamPassword: '1', examPassword: '',
+  isSession: '1', isScore: '0', isScoreDetail: '0',
+  isRepeat: '1', isAnswer: '1', isContent: '1',
+  isDelete: '1', isDel: '1', driver: 'D', directory: 'KSWJ', warn: '',
+  uploadTime: '5', saveGrades: '0', isLook: '1', isConnect: '5',
+});
+
+/** The parameters of a task: those of its papers (they are kept alike), else what was saved, else a new task's. */
 export function taskParam(catalogue: Catalogue, task: Task): PaperParam {
-  return catalogue.papersOf(task.taskId)[0]?.param ?? paperless.get(task) ?? {};
+  return catalogue.papersOf(task.taskId)[0]?.param ?? paperless.get(task) ?? { ...NEW_TASK_PARAM };
 }
 
 function storeParam(catalogue: Catalogue, task: Task, param: PaperParam): void {
   const papers = catalogue.papersOf(task.taskId);
-  if (papers.length === 0) paperless.set(task, param);
+  if (papers.length === 0) paperless.set(task, { ...taskParam(catalogue, task), ...param });
   for (const paper of papers) paper.param = { ...paper.param, ...param };
 }
 
