@@ -188,3 +188,21 @@ describe('the designer frame', () => {
     expect(exposed(wrapper).selectedComponent?.id).toBe(PageConfig.id)
   })
 })
+
+describe('a preview that cannot draw its record', () => {
+  it('shows a note in its place while the rest stays usable, and draws again once edited', async () => {
+    const wrapper = mountDesigner(JSON.stringify({ components: [{ id: 'MenuSwiper', property: { list: 5 } }, { id: 'TitleBar', property: { title: '照常' } }] }))
+    // previews load on first use
+    await vi.waitFor(() => expect(wrapper.find('.title-bar').exists()).toBe(true))
+    await vi.waitFor(() => expect(wrapper.find('.preview-boundary').exists()).toBe(true))
+    const boundary = wrapper.find('.preview-boundary')
+    expect(boundary.exists()).toBe(true)
+    expect(boundary.text()).toContain('菜单导航')
+    expect(wrapper.find('.title-bar').text()).toContain('照常')
+    await placed(wrapper)[0]!.trigger('click')
+    exposed(wrapper).selectedComponent!.property.list = [{ title: '分类', titleColor: '#333', iconUrl: '' }]
+    await flushPromises()
+    expect(wrapper.find('.preview-boundary').exists()).toBe(false)
+    expect(wrapper.find('.menu-swiper').text()).toContain('分类')
+  })
+})
