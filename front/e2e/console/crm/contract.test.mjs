@@ -180,9 +180,13 @@ test('a submitted contract awaits approval; " 查看审批 " shows it in its pro
     await form.waitFor({ state: 'visible', timeout: PAGE_WAIT_MS })
     const approving = logMark(suite.room)
     await form.locator('button', { hasText: '通过' }).first().click()
-    await nextRequest(suite.room, 'PUT', '/bpm/task/approve', approving)
+    const approved = await nextRequest(suite.room, 'PUT', '/bpm/task/approve', approving)
     await toast(page, '审批通过成功')
     assert.equal((await contractOf(id)).auditStatus, 20)
+    // The decided instance reads its contract again, which now reads approved.
+    await nextRequest(suite.room, 'GET', '/crm/contract/get', approved.seq)
+    await view.getByRole('tab', { name: '基本信息' }).click()
+    await waitWithConsole(view.locator('[data-field="auditStatus"]', { hasText: '审核通过' }).waitFor({ timeout: PAGE_WAIT_MS }), lines)
   } finally {
     await context.close()
   }
