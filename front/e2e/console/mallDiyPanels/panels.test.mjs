@@ -127,7 +127,7 @@ test('the tab bar theme 海蓝 makes the active colour #0081ff', async () => {
   }
 })
 
-test('a hot zone shrunk past its least size stays 100 × 100 in the editor and is stored as 50 × 50', async () => {
+test('a hot zone shrunk past its least size stays 100 × 100 in the editor, takes its link by a double click and is stored as 50 × 50', async () => {
   const picture = `data:image/svg+xml;charset=utf-8,${encodeURIComponent('<svg xmlns="http://www.w3.org/2000/svg" width="750" height="500"><rect width="750" height="500" fill="#9cf"/></svg>')}`
   const { context, page, lines } = await openPanel('HotZone', { imgUrl: picture })
   try {
@@ -153,11 +153,20 @@ test('a hot zone shrunk past its least size stays 100 × 100 in the editor and i
     await page.mouse.move(grown.x - 400, grown.y - 400, { steps: 4 })
     await page.mouse.up()
     assert.deepEqual(await zone.evaluate((element) => [element.offsetWidth, element.offsetHeight]), [100, 100])
+
+    // A double click picks the zone's link, whose name it then shows.
+    await zone.dblclick()
+    const picker = linkDialog(page)
+    await picker.locator('[data-link="/pages/index/cart"]').click()
+    await picker.locator('[data-action="confirm-link"]').click()
+    await page.waitForFunction((element) => element.textContent.trim() === '购物车', await zone.elementHandle(), { timeout: PAGE_WAIT_MS })
+    await picker.waitFor({ state: 'hidden', timeout: PAGE_WAIT_MS })
+    await animationsSettled(page)
     await shoot(page, 'mall-diy-hot-zone-editor')
 
     await dialog.locator('[data-action="confirm-zones"]').click()
     const record = await recordWhen(page, lines, 'record.list.length === 1', 'the stored zone')
-    assert.deepEqual(record.list[0], { left: 0, top: 0, width: 50, height: 50, name: '', url: '' })
+    assert.deepEqual(record.list[0], { left: 0, top: 0, width: 50, height: 50, name: '购物车', url: '/pages/index/cart' })
   } finally {
     await context.close()
   }
