@@ -212,6 +212,7 @@ test('a submit the room refuses shows no success and leaves the draft', async ()
   try {
     await waitForList(page, lines)
     const row = await listed(page, lines, '提交失败的合同')
+    await shoot(page, 'crm-contract-list')
     failNext(suite.room, 'PUT', '/crm/contract/submit', { code: 500, msg: '流程引擎暂不可用' })
     await rowAction(row, 'submit').click()
     const mark = logMark(suite.room)

@@ -59,7 +59,7 @@ export const contractList: CrudListDescriptor<ContractVO> = {
   // Editing is a draft's only: the row links are the page's own.
   actions: { edit: false },
   actionsFixed: true,
-  actionsWidth: 220,
+  actionsWidth: 260,
   exportable: true,
 }
 
