@@ -1,14 +1,14 @@
 // form-create renders forms that the server stores, naming Element Plus widgets and the
 // console's components by name; its designer edits them. Both are large, so they are set up the
 // first time a console page shows one, never in the exam client's windows.
-import type { App } from 'vue'
+import type { App, Plugin } from 'vue'
 
 const installs = new WeakMap<App, Promise<void>>()
 
 /** Every Element Plus widget a form rule may name, and the toast service, on the application. */
 async function registerElementPlus(app: App): Promise<void> {
-  const { elementPlusWidgets } = await import('./elementPlusWidgets')
-  for (const plugin of elementPlusWidgets) {
+  const widgets: Record<string, Plugin> = await import('./elementPlusWidgets')
+  for (const plugin of Object.values(widgets)) {
     // The boot registers a few widgets itself; those stay as they are.
     const name = (plugin as { name?: string }).name
     if (name && app.component(name)) continue
