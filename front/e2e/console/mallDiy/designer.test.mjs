@@ -7,6 +7,7 @@ import assert from 'node:assert/strict'
 import { fileURLToPath } from 'node:url'
 import { test } from 'node:test'
 
+import { animationsSettled } from '../../support/browser.mjs'
 import { PAGE_WAIT_MS, adminToken, consoleCall, waitWithConsole } from '../support/consoleSession.mjs'
 import { shoot } from '../support/pageShots.mjs'
 import { openBench, useWidgetBench } from '../support/widgetBench.mjs'
@@ -55,7 +56,19 @@ test('a title bar dragged between two widgets lands there, selected, with its pa
   const { context, page, lines } = await openDesigner({ doc: doc({ id: 'SearchBar', property: SEARCH_BAR_DEFAULT }, { id: 'Divider', property: { height: 30, lineWidth: 1, paddingType: 'none', lineColor: '#dcdfe6', borderType: 'solid' } }) })
   try {
     assert.deepEqual(await placedIds(page), ['SearchBar', 'Divider'])
-    await dragTile(page, 'TitleBar', page.locator('.diy-container[data-component="Divider"]'), { x: 100, y: 3 })
+    // dragged by hand, to see the drop slot on the phone while dragging
+    const tile = await page.locator('.diy-library__tile[data-component="TitleBar"]').boundingBox()
+    const divider = await page.locator('.diy-container[data-component="Divider"]').boundingBox()
+    await page.mouse.move(tile.x + tile.width / 2, tile.y + tile.height / 2)
+    await page.mouse.down()
+    await page.mouse.move(divider.x + 100, divider.y + 20, { steps: 8 })
+    await page.mouse.move(divider.x + 100, divider.y + 3, { steps: 4 })
+    const slot = page.locator('.diy-placed-list .diy-drop-slot')
+    await waitWithConsole(slot.waitFor({ timeout: PAGE_WAIT_MS }), lines, 'the drop slot')
+    assert.equal((await slot.innerText()).trim(), '组件放置区域')
+    await animationsSettled(page)
+    await shoot(page, 'diy-designer-dragging')
+    await page.mouse.up()
     await waitWithConsole(page.locator('.diy-container.is-active[data-component="TitleBar"]').waitFor({ timeout: PAGE_WAIT_MS }), lines, 'the dropped title bar')
     assert.deepEqual(await placedIds(page), ['SearchBar', 'TitleBar', 'Divider'])
     assert.match(await panelHead(page), /标题栏/)
