@@ -4,6 +4,7 @@
 import { mount } from '@vue/test-utils'
 import { describe, expect, it } from 'vitest'
 import { h } from 'vue'
+import SortableList from 'vuedraggable'
 
 import Draggable from '../Draggable/index.vue'
 import { canAddItem, limitText } from '../Draggable/listLimit'
@@ -66,5 +67,16 @@ describe('Draggable', () => {
     await wrapper.findAll('[data-action="delete-item"]')[1]!.trigger('click')
     expect(list.map((item) => item.text)).toEqual(['a', 'c'])
     expect(wrapper.findAll('.item-text').map((item) => item.text())).toEqual(['a', 'c'])
+  })
+
+  it('a card dragged to another place takes its item along', async () => {
+    const list = [{ text: 'a' }, { text: 'b' }, { text: 'c' }]
+    const wrapper = mountList(list)
+    // vuedraggable reports the move after moving the card's key.
+    // Matched by name, the editor itself (Draggable) would be found too.
+    const sortable = wrapper.findAllComponents(SortableList).find((component) => component.vm.$options.name === 'draggable')
+    sortable!.vm.$emit('change', { moved: { element: 1, oldIndex: 0, newIndex: 2 } })
+    await wrapper.vm.$nextTick()
+    expect(list.map((item) => item.text)).toEqual(['b', 'c', 'a'])
   })
 })
