@@ -13,7 +13,9 @@ import { crmPipelineRoutes } from './pipelineRoutes.js';
 import { crmReceivableRoutes } from './receivableRoutes.js';
 import { CRM_RECEIVABLE_PLAN_TABLE, CRM_RECEIVABLE_TABLE } from './receivables.js';
 import { crmRoutes } from './routes.js';
+import { crmStatisticsBoardRoutes } from './statisticsBoards.js';
 import { crmStatisticsCustomerRoutes } from './statisticsCustomer.js';
+import { crmStatisticsFunnelRoutes } from './statisticsFunnel.js';
 import { CRM_OPERATE_LOG_TABLE, CRM_PERMISSION_TABLE } from './team.js';
 
 /** CRM: clues, customers and their teams, contacts, opportunities, follow-ups, the product catalogue. */
@@ -25,8 +27,9 @@ export const CRM_AREA: ConsoleArea = {
     CRM_CONTRACT_TABLE, CRM_CONTRACT_CONFIG_TABLE,
     CRM_RECEIVABLE_TABLE, CRM_RECEIVABLE_PLAN_TABLE].map((t) => () => t),
   routes: (state) => [...crmRoutes(state), ...crmCustomerRoutes(state), ...crmPipelineRoutes(state), ...crmCustomerImportRoutes(state),
-    ...crmStatisticsCustomerRoutes(state),
     ...crmContractRoutes(state),
-    ...crmReceivableRoutes(state)],
+    ...crmReceivableRoutes(state),
+    ...crmStatisticsCustomerRoutes(state),
+    ...crmStatisticsFunnelRoutes(state), ...crmStatisticsBoardRoutes(state)],
   dicts: CRM_DICTS,
 };
