@@ -172,6 +172,25 @@ test('a hot zone shrunk past its least size stays 100 × 100 in the editor, take
   }
 })
 
+test('a list card dragged by its handle takes its item along, and the inputs follow', async () => {
+  const { context, page, lines } = await openPanel('SearchBar', { hotKeywords: ['电脑', '键盘', '鼠标'] })
+  try {
+    const card = (index) => page.locator(`.diy-draggable__card[data-item="${index}"]`)
+    await card(2).waitFor({ timeout: PAGE_WAIT_MS })
+    await card(2).locator('[data-action="drag"]').dragTo(card(0), { targetPosition: { x: 40, y: 4 } })
+    await recordWhen(page, lines, 'record.hotKeywords.join() === "鼠标,电脑,键盘"', 'the words reordered')
+    await animationsSettled(page)
+    const shown = await page.locator('.diy-draggable__card input').evaluateAll((inputs) => inputs.map((input) => input.value))
+    assert.deepEqual(shown, ['鼠标', '电脑', '键盘'])
+
+    // Typing into the first card changes the word now first.
+    await page.locator('.diy-draggable__card input').first().fill('显示器')
+    await recordWhen(page, lines, 'record.hotKeywords.join() === "显示器,电脑,键盘"', 'the first word edited')
+  } finally {
+    await context.close()
+  }
+})
+
 const SHOTS = [
   ['SearchBar', { hotKeywords: ['电脑', '键盘'] }],
   ['NoticeBar', {}],
