@@ -5,11 +5,10 @@
 // is read as text instead and registered here, so that it always reaches the chart widget's own
 // ECharts, and only when a map is first drawn.
 
+import { areaReplace } from '@/utils'
+
 /** The name map series use for the China map. */
 export const CHINA_MAP = 'china'
-
-// Removed once each, in this order: the suffixes of the autonomous regions, then "省".
-const AREA_SUFFIXES = ['维吾尔自治区', '壮族自治区', '回族自治区', '自治区', '省']
 
 /**
  * The map's region name of a province-level area: "广西壮族自治区" → "广西", "广东省" → "广东".
@@ -17,8 +16,7 @@ const AREA_SUFFIXES = ['维吾尔自治区', '壮族自治区', '回族自治区
  * "特别行政区" ("北京", "香港"), so those endings go as well.
  */
 export function trimAreaName(areaName: string): string {
-  let name = AREA_SUFFIXES.reduce((text, suffix) => text.replace(suffix, ''), areaName)
-  name = name.replace('特别行政区', '')
+  const name = areaReplace(areaName).replace('特别行政区', '')
   return name.length > 2 && name.endsWith('市') ? name.slice(0, -1) : name
 }
 
