@@ -58,6 +58,14 @@ describe('ComponentContainerProperty', () => {
     for (const side of sides) expect(style[side]).toBe(12)
   })
 
+  it('leaves stored sides outside the sliders\' range as they are', async () => {
+    const style = { ...copyComponent(SearchBar).property.style, marginBottom: 150, paddingTop: -4 }
+    mount(ComponentContainerProperty, { props: { modelValue: style }, global: { stubs } })
+    await flushPromises()
+    expect(style.marginBottom).toBe(150)
+    expect(style.paddingTop).toBe(-4)
+  })
+
   it('opens on 样式 when the panel has no fields of its own', () => {
     const style = copyComponent(SearchBar).property.style
     const bare = mount(ComponentContainerProperty, { props: { modelValue: style }, global: { stubs } })
