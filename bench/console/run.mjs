@@ -6,6 +6,10 @@
 //
 //   node bench/console/run.mjs [--out DIR]     (default DIR: build/bench)
 //
+// KESTROVA_BENCH_PAGES=/member/user,/mall/trade/order measures only those list pages (the
+// reference is measured beside each all the same) and skips the heap passes and the designers,
+// so that a page can be compared before and after a change in a few minutes.
+//
 // Needs front/ and examroom/ installed (npm ci) and Debian's chromium; builds the front end's
 // test build with the host shim into front/dist-shim-bench unless KESTROVA_SHIM_PREBUILT names one.
 
@@ -34,6 +38,10 @@ const BETWEEN = '/exception/404'
 const ROUNDS = 3
 const PAINT_WAIT_MS = 20_000
 const GOAL = { pageRatio: 1.5, heapGrowthMiB: 10, bpmnRatio: 1.2, simpleRatio: 1.3 }
+const ONLY = (process.env.KESTROVA_BENCH_PAGES ?? '')
+  .split(',')
+  .map((path) => path.trim())
+  .filter(Boolean)
 
 function outDir() {
   const at = process.argv.indexOf('--out')
@@ -129,8 +137,11 @@ async function measureListPages() {
     await page.waitForSelector('.v-app-view', { timeout: PAINT_WAIT_MS })
     const session = await heapSession(page)
     const menu = menuPages(info.menus)
-    const lists = await listPages(page, menu)
+    const unknown = ONLY.filter((path) => !menu.some((entry) => entry.path === path))
+    if (unknown.length > 0) throw new Error(`not menu pages: ${unknown.join(', ')}`)
+    const lists = await listPages(page, ONLY.length > 0 ? menu.filter((entry) => ONLY.includes(entry.path)) : menu)
     await measurePages(page, lists)
+    if (ONLY.length > 0) return { menuPages: menu.length, lists }
     const first = await passHeap(page, session, lists)
     const second = await passHeap(page, session, lists)
     return { menuPages: menu.length, lists, first, second }
@@ -142,14 +153,15 @@ async function measureListPages() {
 }
 
 const measured = await measureListPages()
-const bpmn = await measureBpmnImport(300)
-const simple = await measureSimpleDesigner(30, 300)
+const subset = ONLY.length > 0
+const bpmn = subset ? null : await measureBpmnImport(300)
+const simple = subset ? null : await measureSimpleDesigner(30, 300)
 
 const { lists, first, second } = measured
 const ratios = lists.map((entry) => entry.ratio)
 const worstRatio = Math.max(...ratios)
 const outliers = lists.filter((entry) => entry.ratio > GOAL.pageRatio)
-const growthMiB = round2(mib(second.jsHeapUsedBytes - first.jsHeapUsedBytes))
+const growthMiB = subset ? null : round2(mib(second.jsHeapUsedBytes - first.jsHeapUsedBytes))
 const result = {
   machine: { cpus: cpus().length, loadavg: loadavg() },
   reference: REFERENCE,
@@ -165,9 +177,7 @@ const result = {
   medianRatio: round2(median(ratios)),
   worst: lists.find((entry) => entry.ratio === worstRatio).path,
   outliers: outliers.map((entry) => entry.path),
-  heap: { afterFirstPass: first, afterSecondPass: second, growthMiB },
-  bpmn,
-  simple,
+  ...(subset ? { only: ONLY } : { heap: { afterFirstPass: first, afterSecondPass: second, growthMiB }, bpmn, simple }),
   goal: GOAL,
 }
 
@@ -179,20 +189,22 @@ console.log(
     result.pages.map((entry) => [entry.path, entry.coldMs, entry.medianMs, entry.referenceMedianMs, entry.ratio]),
   ),
 )
-console.log(
-  `\n${table(
-    ['figure', 'value', 'goal', 'met'],
-    [
-      ['route change → rows painted / reference, median over list pages', `${result.medianRatio} ×`, `≤ ${GOAL.pageRatio} every page`, met(outliers.length === 0, `no: ${outliers.length} pages`)],
-      ['  worst page', `${worstRatio} × (${result.worst})`, `≤ ${GOAL.pageRatio}`, met(worstRatio <= GOAL.pageRatio)],
-      ['JS heap, second pass over every list page − first (after GC)', `${growthMiB} MiB`, `≤ ${GOAL.heapGrowthMiB} MiB`, met(growthMiB <= GOAL.heapGrowthMiB)],
-      [`BPMN import of ${bpmn.elements} elements, console editor / bpmn-js alone`, `${bpmn.ratio} × (${round2(bpmn.consoleMs)} / ${round2(bpmn.plainMs)} ms)`, `≤ ${GOAL.bpmnRatio}`, met(bpmn.ratio <= GOAL.bpmnRatio)],
-      [`simple designer, time per node at ${simple.large} / at ${simple.small} approvers`, `${simple.ratio} × (${round2(simple.largePerNodeMs)} / ${round2(simple.smallPerNodeMs)} ms)`, `≤ ${GOAL.simpleRatio}`, met(simple.ratio <= GOAL.simpleRatio)],
-    ],
-  )}`,
-)
+const figures = [
+  ['route change → rows painted / reference, median over list pages', `${result.medianRatio} ×`, `≤ ${GOAL.pageRatio} every page`, met(outliers.length === 0, `no: ${outliers.length} pages`)],
+  ['  worst page', `${worstRatio} × (${result.worst})`, `≤ ${GOAL.pageRatio}`, met(worstRatio <= GOAL.pageRatio)],
+]
+if (!subset) {
+  figures.push(
+    ['JS heap, second pass over every list page − first (after GC)', `${growthMiB} MiB`, `≤ ${GOAL.heapGrowthMiB} MiB`, met(growthMiB <= GOAL.heapGrowthMiB)],
+    [`BPMN import of ${bpmn.elements} elements, console editor / bpmn-js alone`, `${bpmn.ratio} × (${round2(bpmn.consoleMs)} / ${round2(bpmn.plainMs)} ms)`, `≤ ${GOAL.bpmnRatio}`, met(bpmn.ratio <= GOAL.bpmnRatio)],
+    [`simple designer, time per node at ${simple.large} / at ${simple.small} approvers`, `${simple.ratio} × (${round2(simple.largePerNodeMs)} / ${round2(simple.smallPerNodeMs)} ms)`, `≤ ${GOAL.simpleRatio}`, met(simple.ratio <= GOAL.simpleRatio)],
+  )
+}
+console.log(`\n${table(['figure', 'value', 'goal', 'met'], figures)}`)
 if (outliers.length > 0) console.log(`\npages over ${GOAL.pageRatio} ×: ${outliers.map((entry) => `${entry.path} (${entry.ratio})`).join(', ')}`)
 const folder = outDir()
 await mkdir(folder, { recursive: true })
-await writeFile(join(folder, 'console.json'), `${JSON.stringify(result, null, 2)}\n`)
-console.log(`\nwritten to ${join(folder, 'console.json')}`)
+// A subset run keeps apart from the full run's figures.
+const file = join(folder, subset ? 'console-pages.json' : 'console.json')
+await writeFile(file, `${JSON.stringify(result, null, 2)}\n`)
+console.log(`\nwritten to ${file}`)
