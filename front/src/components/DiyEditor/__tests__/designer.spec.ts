@@ -192,9 +192,10 @@ describe('the designer frame', () => {
 describe('a preview that cannot draw its record', () => {
   it('shows a note in its place while the rest stays usable, and draws again once edited', async () => {
     const wrapper = mountDesigner(JSON.stringify({ components: [{ id: 'MenuSwiper', property: { list: 5 } }, { id: 'TitleBar', property: { title: '照常' } }] }))
-    // previews load on first use
-    await vi.waitFor(() => expect(wrapper.find('.title-bar').exists()).toBe(true))
-    await vi.waitFor(() => expect(wrapper.find('.preview-boundary').exists()).toBe(true))
+    // previews load on first use: a first transform of their files can take seconds on a busy machine
+    const firstLoad = { timeout: 15_000 }
+    await vi.waitFor(() => expect(wrapper.find('.title-bar').exists()).toBe(true), firstLoad)
+    await vi.waitFor(() => expect(wrapper.find('.preview-boundary').exists()).toBe(true), firstLoad)
     const boundary = wrapper.find('.preview-boundary')
     expect(boundary.exists()).toBe(true)
     expect(boundary.text()).toContain('菜单导航')
