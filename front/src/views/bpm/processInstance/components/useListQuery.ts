@@ -24,8 +24,10 @@ export function clearFilters(list: ListHandle | undefined): void {
  */
 export function useSearchOnChange(list: Ref<ListHandle | undefined>, fields: readonly string[]) {
   let quiet = false
+  // One source per field, so that only a changed value counts: the list appearing on mount (all
+  // fields still unset) must not search a second time beside its own first load.
   watch(
-    () => fields.map((field) => list.value?.queryParams[field]),
+    fields.map((field) => () => list.value?.queryParams[field]),
     () => {
       if (!quiet) void list.value?.handleQuery()
     },
