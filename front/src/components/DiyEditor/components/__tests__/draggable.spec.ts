@@ -30,7 +30,7 @@ describe('canAddItem', () => {
 function mountList(list: { text: string }[], limit = 0) {
   return mount(Draggable, {
     props: { modelValue: list, emptyItem: { text: '新' }, limit },
-    slots: { default: ({ element }: { element: { text: string } }) => h('span', { class: 'item-text' }, element.text) },
+    slots: { default: ({ element }: { element: unknown }) => h('span', { class: 'item-text' }, (element as { text: string }).text) },
     global: { stubs: { Icon: { props: ['icon'], template: '<i :data-icon="icon"><slot /></i>' } } },
   })
 }
