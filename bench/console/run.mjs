@@ -35,7 +35,8 @@ const REPO = fileURLToPath(new URL('../..', import.meta.url))
 const REFERENCE = '/system/post'
 // A page between two visits: light, and no list of its own.
 const BETWEEN = '/exception/404'
-const ROUNDS = 3
+// More rounds steady the ratios of a subset run on a busy machine.
+const ROUNDS = Number(process.env.KESTROVA_BENCH_CONSOLE_ROUNDS ?? 3)
 const PAINT_WAIT_MS = 20_000
 const GOAL = { pageRatio: 1.5, heapGrowthMiB: 10, bpmnRatio: 1.2, simpleRatio: 1.3 }
 const ONLY = (process.env.KESTROVA_BENCH_PAGES ?? '')
