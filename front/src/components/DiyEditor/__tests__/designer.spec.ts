@@ -1,14 +1,21 @@
-import { flushPromises, mount } from '@vue/test-utils'
-import { afterEach, describe, expect, it, vi } from 'vitest'
+import { enableAutoUnmount, flushPromises, mount } from '@vue/test-utils'
+import { afterAll, afterEach, describe, expect, it, vi } from 'vitest'
 
 import { RELOAD_PAGE_KEY } from '@/layout/reloadPage'
 
 import { PageConfig, SearchBar } from '../catalogue'
 import DiyPageDetail from '../index.vue'
 
+enableAutoUnmount(afterEach)
 afterEach(() => {
   document.body.innerHTML = ''
 })
+
+// The designer loads previews and panels lazily, and a test may end while some still load: let every
+// such load finish before this file's page is gone (their modules reach for the page's storage).
+afterAll(async () => {
+  await Promise.all(Object.values(import.meta.glob('../components/mobile/*/{index,property}.vue')).map((load) => load()))
+}, 120_000)
 
 const stored = {
   page: { description: '', backgroundColor: '#eee', backgroundImage: '' },
