@@ -332,7 +332,9 @@ describe('admission of host calls', () => {
     });
 
     test('the application’s own pages still load in the window', async () => {
-      assert.equal(await session.open(`${APP}/login?again=1`), `${APP}/login?again=1`);
+      // The sign-in page may replace its address as it boots (dropping the query): the document's place is what counts.
+      const shown = await session.open(`${APP}/login?again=1`);
+      assert.equal(shown.split('?')[0], `${APP}/login`);
       assert.equal(await session.executeScript(() => window.__e2eStays ?? 'a new document'), 'a new document');
     });
   });
