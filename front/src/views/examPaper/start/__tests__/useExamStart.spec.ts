@@ -53,6 +53,12 @@ let bundle: Bundle
 /** Every request of the three doubles so far, in arrival order: "<double> <METHOD|WS> <path>". */
 const arrivals = () => room.call<string[]>('arrivals')
 const wsOpenings = async () => (await arrivals()).filter((a) => a === 'server WS /infra/ws').length
+/**
+ * Waits until the server holds `count` open exam sockets of the student. The arrival of the upgrade
+ * request is logged before the server has taken the socket in, so a push sent on that alone may reach none.
+ */
+const examSocketsOpen = (count = 1) =>
+  vi.waitFor(async () => expect(await room.call('server.openSockets', '2024001')).toBe(count), { timeout: 5000 })
 const addFault = (double: 'server' | 'agent', rule: FaultRule) => room.call(`${double}.faults.add`, rule)
 
 /** The logged requests of `path` on `double`: raw query and body text. */
@@ -230,7 +236,7 @@ describe('a new exam', () => {
   it('follows the clock the server pushes and hands on its upload and end signals', async () => {
     loadPaper(MONITORING_OFF)
     await (await mountStart()).start()
-    await vi.waitFor(async () => expect(await wsOpenings()).toBe(1))
+    await examSocketsOpen()
     await room.call('server.push', '2024001', { time: '01:02:03', network: '强', upload: 1, endStatus: 1 })
     await vi.waitFor(() => expect(state.formattedTime.value).toBe('01:02:03'))
     await room.call('server.push', '2024001', { time: '01:02:02', upload: '0' })
@@ -244,10 +250,10 @@ describe('a new exam', () => {
   it('reconnects a dropped exam socket and still receives the end signal', async () => {
     loadPaper(MONITORING_OFF)
     await (await mountStart()).start()
-    await vi.waitFor(async () => expect(await wsOpenings()).toBe(1))
+    await examSocketsOpen()
     await room.call('server.dropSockets', '2024001')
     await vi.waitFor(async () => expect(await wsOpenings()).toBe(2), { timeout: 5000 })
-    await vi.waitFor(async () => expect(await room.call('server.openSockets', '2024001')).toBe(1))
+    await examSocketsOpen()
     await room.call('server.endExam', '2024001')
     await vi.waitFor(() => expect(hooks.onEndSignal).toHaveBeenCalledTimes(1))
   })
@@ -256,9 +262,9 @@ describe('a new exam', () => {
     loadPaper(MONITORING_OFF)
     const examStart = await mountStart()
     await examStart.start()
-    await vi.waitFor(async () => expect(await room.call('server.openSockets', '2024001')).toBe(1))
+    await examSocketsOpen()
     examStart.closeExamSocket()
-    await vi.waitFor(async () => expect(await room.call('server.openSockets', '2024001')).toBe(0))
+    await examSocketsOpen(0)
     // Ending the attempt waits for the confirmed upload of the hand-in.
     expect(await requestsOf('server', 'GET', '/admin-api/tool/stopExam')).toEqual([])
     await pause(1500)
@@ -452,13 +458,13 @@ describe('leaving the page', () => {
     loadPaper()
     const examStart = await mountStart()
     await examStart.start()
-    await vi.waitFor(async () => expect(await room.call('server.openSockets', '2024001')).toBe(1))
+    await examSocketsOpen()
     examStart.dispose()
     await shim.idle()
     expect(keyboardDisabler.getConfig()).toMatchObject({ enableSecurityMode: false, disableScreenshot: false })
     expect(shim.lastCall('window|set_always_on_top')?.args).toMatchObject({ value: false })
     expect(shim.callsOf('event|unlisten')).toHaveLength(1)
-    await vi.waitFor(async () => expect(await room.call('server.openSockets', '2024001')).toBe(0))
+    await examSocketsOpen(0)
     await pause(1500)
     expect(await wsOpenings()).toBe(1)
     // The exam went ahead: its services run until the submission stops them.
