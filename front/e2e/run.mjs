@@ -34,17 +34,22 @@ const parallel = files.filter(takesFreePorts)
 const serial = files.filter((file) => !takesFreePorts(file))
 const jobs = Number(process.env.KESTROVA_BROWSER_JOBS) || Math.max(2, Math.floor(availableParallelism() / 2))
 
+const buildStart = Date.now()
 const built = await buildShimFront()
+console.info(`browser step test build: ${Math.round((Date.now() - buildStart) / 1000)} s`)
 const env = { ...process.env, KESTROVA_SHIM_PREBUILT: built }
 const steps = [
-  ['node', ['--test', '--test-concurrency=1', ...serial]],
-  ['node', ['--test', `--test-concurrency=${jobs}`, ...parallel]],
-  ['node', [fileURLToPath(new URL('./systemSetting/run.mjs', import.meta.url))]],
+  ['suites on fixed ports', 'node', ['--test', '--test-concurrency=1', ...serial]],
+  [`console suites, ${jobs} at a time`, 'node', ['--test', `--test-concurrency=${jobs}`, ...parallel]],
+  ['settings window', 'node', [fileURLToPath(new URL('./systemSetting/run.mjs', import.meta.url))]],
 ]
 let failed = 0
-// Every step runs, so that one run reports every failing suite.
-for (const [command, args] of steps) {
+// Every step runs, so that one run reports every failing suite; each prints its time, as the
+// stages of `make test` do.
+for (const [name, command, args] of steps) {
+  const start = Date.now()
   const run = spawnSync(command, args, { stdio: 'inherit', env })
   if (run.status !== 0) failed = run.status ?? 1
+  console.info(`browser step ${name}: ${Math.round((Date.now() - start) / 1000)} s (exit ${run.status})`)
 }
 process.exit(failed)
