@@ -41,4 +41,10 @@ export default defineConfigWithVueTs(
     languageOptions: { globals: globals.node },
     rules: { 'no-console': 'off' },
   },
+  {
+    // No rule here reads types: consistent-type-imports only makes the Vue preset start the
+    // TypeScript project service, which made every lint run five times slower for nothing.
+    name: 'kestrova/no-type-information',
+    languageOptions: { parserOptions: { projectService: false } },
+  },
 )
