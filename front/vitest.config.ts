@@ -1,3 +1,4 @@
+import { availableParallelism } from 'node:os'
 import { fileURLToPath } from 'node:url'
 
 import { configDefaults, defineConfig, mergeConfig } from 'vitest/config'
@@ -13,6 +14,10 @@ export default mergeConfig(
       // page, which takes seconds on a busy machine.
       testTimeout: 30_000,
       hookTimeout: 30_000,
+      // One worker per processor, at least two: a test file spends much of its time importing
+      // and waiting on its rooms, so Vitest's default of one fewer leaves a two-core machine
+      // running one file at a time (about 1.6 times as long there).
+      maxWorkers: Math.max(2, availableParallelism()),
       include: ['src/**/__tests__/*.spec.ts'],
       exclude: [...configDefaults.exclude],
       root: fileURLToPath(new URL('./', import.meta.url)),
