@@ -6,6 +6,7 @@ import { defineConfig } from 'vite'
 
 import { offlineIconSets } from './scripts/offlineIconSets'
 import { precompiledMessages } from './scripts/precompiledMessages'
+import { signInFrame } from './scripts/signInFrame'
 
 /**
  * Every window's text is set in the bundled body font, which the browser would request only once
@@ -42,6 +43,7 @@ export default defineConfig({
   plugins: [
     vue(),
     preloadBodyFonts(),
+    signInFrame(),
     precompiledMessages(),
     offlineIconSets(fileURLToPath(new URL('./src', import.meta.url))),
   ],

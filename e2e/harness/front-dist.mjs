@@ -33,10 +33,13 @@ export function distBytes(path, dist = frontDist()) {
   return readFile(join(dist, ...path.split('/').filter(Boolean)));
 }
 
-/** The main script module and the style sheet that the entry page loads. */
+/**
+ * The main script module and the style sheet that the entry page loads. The entry page fetches
+ * the main module through its preload link `entry-script` and starts it from an inline script.
+ */
 export async function entryAssets(dist = frontDist()) {
   const html = await readFile(join(dist, 'index.html'), 'utf8');
-  const script = html.match(/<script[^>]*type="module"[^>]*src="([^"]+)"/)?.[1];
+  const script = html.match(/<link[^>]*id="entry-script"[^>]*>/)?.[0].match(/href="([^"]+)"/)?.[1];
   const stylesheet = html.match(/<link[^>]*rel="stylesheet"[^>]*href="([^"]+)"/)?.[1];
   if (!script || !stylesheet) {
     throw new Error('the entry page names no module script or no style sheet');
