@@ -68,8 +68,9 @@ describe('store serving in the web view', () => {
   });
 
   test('the entry page’s module script runs and mounts the front end', async () => {
-    await waitFor('the front end to render into #app', () =>
-      session.executeScript(() => document.querySelector('#app').childElementCount > 0));
+    // Vue marks the element it mounted on; the entry page's own placeholder or frame does not.
+    await waitFor('the front end to mount on #app', () =>
+      session.executeScript(() => document.querySelector('#app').hasAttribute('data-v-app')));
   });
 
   describe('addresses and what answers them', async () => {
