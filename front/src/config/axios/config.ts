@@ -1,6 +1,9 @@
 /** Local-storage key of the exam server's address, written by the login page. */
 export const SERVER_ADDRESS_KEY = 'fullServerIP'
 
+/** Local-storage key of the user name typed at the last sign-in, sent by the forced logout. */
+export const SIGN_IN_NAME_KEY = 'refreshLogoutName'
+
 /** Path of the exam server's REST interface below its address. */
 export const API_PREFIX = '/admin-api'
 

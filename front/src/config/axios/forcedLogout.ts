@@ -1,13 +1,11 @@
-import { ElMessageBox, ElNotification } from '@/plugins/elementFeedback'
+import type { FeedbackWidgets } from '@/plugins/feedbackOnDemand'
+import { loadFeedback } from '@/plugins/feedbackOnDemand'
 import { isNonEmptyString, isRecord } from '@/utils/typeGuards'
 
-import { config } from './config'
+import { SIGN_IN_NAME_KEY, config } from './config'
 import { envelopeCode } from './envelope'
 import { defaultMessageFor } from './errorCode'
 import { postForcedLogout } from './plainClient'
-
-/** Local-storage key of the user name typed at the last sign-in. */
-export const SIGN_IN_NAME_KEY = 'refreshLogoutName'
 
 export const FORCED_LOGOUT_TEXTS = {
   confirm: '该账号已登录，是否输入管理员密码，强制登出该账号？',
@@ -35,7 +33,7 @@ function replyDataText(reply: unknown): string {
   return typeof data === 'string' ? data : JSON.stringify(data)
 }
 
-async function askToForce(): Promise<boolean> {
+async function askToForce({ ElMessageBox }: FeedbackWidgets): Promise<boolean> {
   try {
     await ElMessageBox.confirm(FORCED_LOGOUT_TEXTS.confirm, FORCED_LOGOUT_TEXTS.confirmTitle, {
       confirmButtonText: FORCED_LOGOUT_TEXTS.ok,
@@ -51,7 +49,7 @@ async function askToForce(): Promise<boolean> {
   }
 }
 
-async function askAdministratorPassword(): Promise<string | null> {
+async function askAdministratorPassword({ ElMessageBox }: FeedbackWidgets): Promise<string | null> {
   try {
     const { value } = await ElMessageBox.prompt(
       FORCED_LOGOUT_TEXTS.prompt,
@@ -79,8 +77,16 @@ async function askAdministratorPassword(): Promise<string | null> {
  * its message is shown. The password never reaches the console.
  */
 export async function runForcedLogout(): Promise<void> {
-  if (!(await askToForce())) return
-  const password = await askAdministratorPassword()
+  let widgets: FeedbackWidgets
+  try {
+    widgets = await loadFeedback()
+  } catch (error) {
+    console.error(`[强制登出] 提示组件未加载，未显示: ${FORCED_LOGOUT_TEXTS.confirm}`, error)
+    return
+  }
+  const { ElNotification } = widgets
+  if (!(await askToForce(widgets))) return
+  const password = await askAdministratorPassword(widgets)
   if (!password) return
   let reply: unknown
   try {

@@ -1,5 +1,5 @@
 import { t } from '@/hooks/web/useI18n'
-import { ElMessageBox } from '@/plugins/elementFeedback'
+import { loadFeedback } from '@/plugins/feedbackOnDemand'
 import { deleteUserCache, removeToken } from '@/utils/auth'
 
 /** Routes that survive a relogin: the page that reloads and the sign-in page. */
@@ -40,23 +40,35 @@ async function signInAgain(): Promise<void> {
 
 /**
  * Asks the user to sign in again, once per window. Resolves with nothing on a sign-in page (the
- * page handles it); otherwise fails at once with the timeout text, without waiting for the box.
+ * page handles it); otherwise fails with the timeout text as soon as the box is up, without
+ * waiting for its answer.
  */
 export function promptRelogin(): Promise<undefined> {
   if (isRelogin.show) return Promise.reject(new Error(reloginText()))
   if (window.location.href.includes('login')) return Promise.resolve(undefined)
   isRelogin.show = true
-  ElMessageBox.confirm(reloginText(), t('common.confirmTitle'), {
-    showCancelButton: false,
-    showClose: false,
-    closeOnClickModal: false,
-    closeOnPressEscape: false,
-    confirmButtonText: t('login.relogin'),
-    type: 'warning',
-  })
-    .then(signInAgain)
-    .catch((error: unknown) => {
-      console.error('[重新登录] 失败:', error)
-    })
-  return Promise.reject(new Error(reloginText()))
+  const failed = () => Promise.reject(new Error(reloginText()))
+  return loadFeedback().then(
+    ({ ElMessageBox }) => {
+      ElMessageBox.confirm(reloginText(), t('common.confirmTitle'), {
+        showCancelButton: false,
+        showClose: false,
+        closeOnClickModal: false,
+        closeOnPressEscape: false,
+        confirmButtonText: t('login.relogin'),
+        type: 'warning',
+      })
+        .then(signInAgain)
+        .catch((error: unknown) => {
+          console.error('[重新登录] 失败:', error)
+        })
+      return failed()
+    },
+    (error: unknown) => {
+      // No box is up, so the next call that needs a new sign-in tries to show it again.
+      isRelogin.show = false
+      console.error(`[重新登录] 提示组件未加载，未显示: ${reloginText()}`, error)
+      return failed()
+    },
+  )
 }

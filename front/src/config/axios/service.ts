@@ -5,10 +5,9 @@ import type {
   AxiosResponse,
   InternalAxiosRequestConfig,
 } from 'axios'
-import qs from 'qs'
 
 import { t } from '@/hooks/web/useI18n'
-import { ElMessage, ElNotification } from '@/plugins/elementFeedback'
+import { showFeedback } from '@/plugins/feedbackOnDemand'
 import { getAccessToken, getCachedTenantId, getRefreshToken, setToken } from '@/utils/auth'
 import type { TokenPair } from '@/utils/auth'
 import { isNonEmptyString, isRecord } from '@/utils/typeGuards'
@@ -28,6 +27,7 @@ import type { ServerEnvelope } from './envelope'
 import { REFRESH_TOKEN_FAILURE_TEXTS, defaultMessageFor } from './errorCode'
 import { runForcedLogout } from './forcedLogout'
 import { refreshAccessToken } from './plainClient'
+import { encodeQuery, loadQueryEncoder } from './queryString'
 import { promptRelogin } from './relogin'
 
 const FORM_URLENCODED = 'application/x-www-form-urlencoded'
@@ -48,18 +48,19 @@ const client = axios.create({
   timeout: config.request_timeout,
   withCredentials: false,
   // Nested fields as parent.child=value, array elements as name[index]=value, percent-encoded.
-  paramsSerializer: { serialize: (params) => qs.stringify(params, { allowDots: true }) },
+  paramsSerializer: { serialize: (params) => encodeQuery(params, { allowDots: true }) },
 })
 
 // Per-window refresh state: one refresh at a time, the calls that met 401 meanwhile wait for it.
 let refreshing = false
 let waitingCalls: Array<() => void> = []
 
-function prepareCall(call: InternalAxiosRequestConfig): InternalAxiosRequestConfig {
+async function prepareCall(call: InternalAxiosRequestConfig): Promise<InternalAxiosRequestConfig> {
   const token = getAccessToken()
   if (token) call.headers.set('Authorization', `Bearer ${token}`)
   const tenantId = getCachedTenantId()
   if (tenantId !== null) call.headers.set('tenant-id', String(tenantId))
+  if (call.params !== undefined && call.params !== null) await loadQueryEncoder()
   const method = (call.method ?? 'get').toUpperCase()
   if (method === 'GET') {
     call.headers.set('Cache-Control', 'no-cache')
@@ -67,7 +68,8 @@ function prepareCall(call: InternalAxiosRequestConfig): InternalAxiosRequestConf
   } else if (method === 'POST') {
     const contentType = String(call.headers.get('Content-Type') ?? '')
     if (contentType.startsWith(FORM_URLENCODED) && typeof call.data !== 'string') {
-      call.data = qs.stringify(call.data)
+      await loadQueryEncoder()
+      call.data = encodeQuery(call.data)
     }
   }
   return call
@@ -177,7 +179,8 @@ async function classifyReply(response: AxiosResponse): Promise<unknown> {
     return refreshAndReplay(response.config)
   }
   if (code === CODE_SERVER_ERROR) {
-    ElMessage.error(t('sys.api.errMsg500'))
+    const shown = t('sys.api.errMsg500')
+    await showFeedback(({ ElMessage }) => ElMessage.error(shown), shown)
     throw new ServerReplyError(text, code, text)
   }
   if (code === CODE_SIGNED_IN_ELSEWHERE) {
@@ -185,7 +188,7 @@ async function classifyReply(response: AxiosResponse): Promise<unknown> {
     throw new ServerReplyError('error', code, text)
   }
   if (code !== config.result_code) {
-    ElNotification.error({ title: text })
+    await showFeedback(({ ElNotification }) => ElNotification.error({ title: text }), text)
     throw new ServerReplyError('error', code, text)
   }
   return body
@@ -203,9 +206,10 @@ function transportFailureText(error: unknown): string {
 }
 
 /** No reply, a time-out or an HTTP error status (401 included: only envelope 401 refreshes). */
-function handleTransportFailure(error: unknown): Promise<never> {
-  ElMessage.error(transportFailureText(error))
-  return Promise.reject(error)
+async function handleTransportFailure(error: unknown): Promise<never> {
+  const shown = transportFailureText(error)
+  await showFeedback(({ ElMessage }) => ElMessage.error(shown), shown)
+  throw error
 }
 
 client.interceptors.request.use(prepareCall)

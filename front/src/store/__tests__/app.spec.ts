@@ -69,12 +69,13 @@ describe('app store', () => {
     vi.restoreAllMocks()
   })
 
-  it('refuses another layout on a mobile layout with a warning', () => {
+  it('refuses another layout on a mobile layout with a warning', async () => {
     const app = useAppStore()
     app.setMobile(true)
     app.setLayout('top')
     expect(app.layout).toBe('classic')
-    expect(ElMessage.warning).toHaveBeenCalledWith('移动端模式下不支持切换其他布局')
+    // The toast's widgets load on first use.
+    await vi.waitFor(() => expect(ElMessage.warning).toHaveBeenCalledWith('移动端模式下不支持切换其他布局'))
     app.setMobile(false)
     app.setLayout('top')
     expect(app.layout).toBe('top')

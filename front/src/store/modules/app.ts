@@ -2,7 +2,7 @@ import { defineStore } from 'pinia'
 
 import { PRODUCT_NAME } from '@/constants/product'
 import { CacheKey, useCache } from '@/hooks/web/useCache'
-import { ElMessage } from '@/plugins/elementFeedback'
+import { showFeedback } from '@/plugins/feedbackOnDemand'
 import { isRecord } from '@/utils/typeGuards'
 
 import { store } from '../index'
@@ -170,7 +170,7 @@ export const useAppStore = defineStore('app', {
     },
     setLayout(layout: LayoutType) {
       if (this.mobile && layout !== 'classic') {
-        ElMessage.warning(MOBILE_LAYOUT_WARNING)
+        void showFeedback(({ ElMessage }) => ElMessage.warning(MOBILE_LAYOUT_WARNING), MOBILE_LAYOUT_WARNING)
         return
       }
       this.layout = layout

@@ -2,7 +2,7 @@
 // end loads; the other windows read the school and the resumed attempt's keys.
 
 import { SERVER_ADDRESS_KEY } from '@/config/axios/config'
-import { SIGN_IN_NAME_KEY } from '@/config/axios/forcedLogout'
+import { SIGN_IN_NAME_KEY } from '@/config/axios/config'
 import { TEMPORARY_ID_FOR_PC_EXAM_KEY } from '@/utils/temporaryId'
 
 export const LOGIN_KEYS = {

@@ -1,9 +1,8 @@
 // Programs started beside the client on the first sign-in after the main window loaded: the
 // companion programs from the installation folder, and the judging program through the agent.
 
-import { openJudgement } from '@/api/exam/agent'
 import { getCurrentWindow, hostErrorText, resourceDir, runSidecar } from '@/host'
-import { ElMessageBox } from '@/plugins/elementFeedback'
+import { loadFeedback } from '@/plugins/feedbackOnDemand'
 
 import { LOGIN_TEXTS } from '../loginTexts'
 
@@ -29,16 +28,20 @@ export function startCompanionProgramsOnce(): void {
 
 /** Shows why the judging program did not start; confirming closes the main window. */
 function showJudgeFailure(text: string): void {
-  ElMessageBox.confirm(text, LOGIN_TEXTS.systemPrompt, {
-    confirmButtonText: LOGIN_TEXTS.confirm,
-    showCancelButton: false,
-    showClose: false,
-    closeOnPressEscape: false,
-    closeOnClickModal: false,
-    type: 'error',
-  })
-    .then(() => getCurrentWindow().close())
-    .catch((error: unknown) => console.error('[判分程序] 关闭窗口失败:', error))
+  loadFeedback().then(
+    ({ ElMessageBox }) =>
+      ElMessageBox.confirm(text, LOGIN_TEXTS.systemPrompt, {
+        confirmButtonText: LOGIN_TEXTS.confirm,
+        showCancelButton: false,
+        showClose: false,
+        closeOnPressEscape: false,
+        closeOnClickModal: false,
+        type: 'error',
+      })
+        .then(() => getCurrentWindow().close())
+        .catch((error: unknown) => console.error('[判分程序] 关闭窗口失败:', error)),
+    (error: unknown) => console.error(`[判分程序] 提示组件未加载，未显示: ${text}`, error),
+  )
 }
 
 /**
@@ -49,6 +52,8 @@ function showJudgeFailure(text: string): void {
 export async function startJudgeProgram(serverAddress: string): Promise<void> {
   let reply: unknown
   try {
+    // The agent's client (with axios) loads with this first call, not with the sign-in page.
+    const { openJudgement } = await import('@/api/exam/agent')
     reply = await openJudgement(await resourceDir(), serverAddress)
   } catch (error) {
     console.error('[判分程序] 启动请求失败:', error)

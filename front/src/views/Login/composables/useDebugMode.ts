@@ -5,7 +5,7 @@ import { ref } from 'vue'
 import type { Ref } from 'vue'
 
 import { hostSetting } from '@/host'
-import { ElMessage, ElMessageBox } from '@/plugins/elementFeedback'
+import { loadFeedback } from '@/plugins/feedbackOnDemand'
 
 import { enterDebugMode, isDebugModeStored, leaveDebugMode, readKeptSettings } from '../debugMode'
 import type { ServerSettings } from '../debugMode'
@@ -56,6 +56,7 @@ export function useDebugMode(fields: ServerFields, { reload = reloadPage }: Page
   /** Switches after the student confirms; resolves with whether the mode changed. */
   async function handleChangeExamMode(): Promise<boolean> {
     const question = isDebugMode.value ? LOGIN_TEXTS.leaveDebugQuestion : LOGIN_TEXTS.enterDebugQuestion
+    const { ElMessage, ElMessageBox } = await loadFeedback()
     try {
       await ElMessageBox.confirm(question, LOGIN_TEXTS.systemPrompt, {
         confirmButtonText: LOGIN_TEXTS.confirm,

@@ -1,23 +1,22 @@
 // Offering and carrying out the resume of an unfinished exam after sign-in: the paper back into
 // the store (and its keys, for the other windows), the workspace restored, the recorded marks and
-// choices read back from the local judge, then the information page.
+// choices read back from the local judge, then the information page. The steps after the offer
+// (and the local services' HTTP client they use) load once a student resumes, not with the page.
 
 import { ElLoading } from 'element-plus'
 import 'element-plus/es/components/loading/style/css'
 import type { Router } from 'vue-router'
 
-import { getButtonInfo, getChoiceInfo, getDummyInfo } from '@/api/exam/judge'
 import type { RecordQuery } from '@/api/exam/judge'
 import { reStartExam, stopExam, stopExamStatus } from '@/api/exam/resume'
 import type { ResumeBundle } from '@/api/exam/resume'
-import { ElMessage, ElMessageBox } from '@/plugins/elementFeedback'
+import { loadFeedback, showFeedback } from '@/plugins/feedbackOnDemand'
 import { useExamStore } from '@/store/modules/exam'
-import { currentWorkspaceRoot } from '@/views/examPaper/workspace/workspaceFolder'
+import type * as WorkspaceFolder from '@/views/examPaper/workspace/workspaceFolder'
 
 import { removeKey, writeKey } from '../loginStorage'
 import type { LoginKey } from '../loginStorage'
 import { LOGIN_TEXTS } from '../loginTexts'
-import { restoreWorkspace } from '../resumeMaterials'
 import { normaliseChoices, normaliseMarks } from '../resumeRecords'
 import type { UnfinishedExam } from '../resumeRecords'
 
@@ -41,6 +40,7 @@ async function loadResumedExam({ taskId, paperId }: UnfinishedExam): Promise<Res
   if (bundle.educationPaperSession) exam.setExamTime(bundle.educationPaperSession)
   writeOrRemove('temporaryIdForPcExam', bundle.temporaryId)
   writeOrRemove('wsToken', bundle.wsToken)
+  const { restoreWorkspace } = await import('../resumeMaterials')
   await restoreWorkspace(bundle.fileUrl, bundle.examQuestionList)
   return bundle
 }
@@ -48,17 +48,19 @@ async function loadResumedExam({ taskId, paperId }: UnfinishedExam): Promise<Res
 /** Each read-back may fail on its own; the exam goes on without what it could not read. */
 async function readBackRecords(query: RecordQuery): Promise<void> {
   const exam = useExamStore()
+  const judge = import('@/api/exam/judge')
   try {
-    exam.pushClickedButton(normaliseMarks(await getButtonInfo(query)))
+    exam.pushClickedButton(normaliseMarks(await (await judge).getButtonInfo(query)))
   } catch (error) {
     console.error('[续考] 读取已打开题目失败:', error)
   }
   try {
-    exam.choiceAnswer = normaliseChoices(await getChoiceInfo(query))
+    exam.choiceAnswer = normaliseChoices(await (await judge).getChoiceInfo(query))
   } catch (error) {
     console.error('[续考] 读取选择题答案失败:', error)
   }
   try {
+    const { getDummyInfo } = await judge
     await getDummyInfo('Edge', query)
     await getDummyInfo('Email', query)
   } catch (error) {
@@ -77,17 +79,19 @@ export async function resumeExam(unfinished: UnfinishedExam, context: ResumeCont
   const exam = useExamStore()
   exam.isBackPcExam = true
   const mask = ElLoading.service({ fullscreen: true, text: LOGIN_TEXTS.loadingExam })
+  let workspace: typeof WorkspaceFolder
   try {
     await loadResumedExam(unfinished)
+    workspace = await import('@/views/examPaper/workspace/workspaceFolder')
   } catch (error) {
     console.error('[续考] 加载考试数据失败:', error)
     mask.close()
-    ElMessage.error(LOGIN_TEXTS.resumeFailed)
+    await showFeedback(({ ElMessage }) => ElMessage.error(LOGIN_TEXTS.resumeFailed), LOGIN_TEXTS.resumeFailed)
     exam.isBackPcExam = false
     return false
   }
   await readBackRecords({
-    filePath: currentWorkspaceRoot(),
+    filePath: workspace.currentWorkspaceRoot(),
     stuId: context.studentId(),
     paperId: unfinished.paperId,
   })
@@ -116,6 +120,7 @@ type ResumeChoice = 'resume' | 'end' | 'none'
  * any other way leaves the attempt as it is (the next sign-in offers it again).
  */
 async function askResume(): Promise<ResumeChoice> {
+  const { ElMessageBox } = await loadFeedback()
   try {
     await ElMessageBox.confirm(LOGIN_TEXTS.resumeQuestion, LOGIN_TEXTS.resumePrompt, {
       confirmButtonText: LOGIN_TEXTS.resumeContinue,

@@ -10,7 +10,7 @@ import type { Router } from 'vue-router'
 import { authLogin, getTenantIdByName } from '@/api/login'
 import type { LoginReply, LoginRequest } from '@/api/login'
 import { getReStartExamStatus } from '@/api/exam/resume'
-import { ElMessage } from '@/plugins/elementFeedback'
+import { showFeedback } from '@/plugins/feedbackOnDemand'
 import { useExamStore } from '@/store/modules/exam'
 import { useUserStore } from '@/store/modules/user'
 import { removeLoginForm, setCachedTenantId, setLoginForm, setToken } from '@/utils/auth'
@@ -87,7 +87,7 @@ export function useLogin({ router, redirect, validate }: LoginOptions) {
   async function handleLogin(): Promise<boolean> {
     const missing = missingConfiguration()
     if (missing !== null) {
-      ElMessage.error(missing)
+      await showFeedback(({ ElMessage }) => ElMessage.error(missing), missing)
       return false
     }
     const exam = useExamStore()
@@ -105,7 +105,7 @@ export function useLogin({ router, redirect, validate }: LoginOptions) {
       const tokens = tokenPairOf(reply)
       if (tokens === null) {
         // Not a sign-in: the judge is still started by the first one that succeeds.
-        ElMessage.error(LOGIN_TEXTS.loginFailed)
+        await showFeedback(({ ElMessage }) => ElMessage.error(LOGIN_TEXTS.loginFailed), LOGIN_TEXTS.loginFailed)
         return false
       }
       if (exam.isFirstLogin) void startJudgeProgram(readKey('serverIP') ?? '')

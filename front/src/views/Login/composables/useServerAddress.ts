@@ -4,7 +4,7 @@
 
 import { ref } from 'vue'
 
-import { ElMessage } from '@/plugins/elementFeedback'
+import { showFeedback } from '@/plugins/feedbackOnDemand'
 
 import { LOGIN_TEXTS } from '../loginTexts'
 import { readKey, removeKey, writeKey } from '../loginStorage'
@@ -60,7 +60,7 @@ export function useServerAddress({ reload = reloadPage }: PageReload = {}) {
       writeKey('examServerName', await lookUpSchoolName(fullAddress, website))
     } catch (error) {
       console.error('[服务器设置] 获取学校名称失败:', error)
-      ElMessage.error(LOGIN_TEXTS.schoolLookupFailed)
+      await showFeedback(({ ElMessage }) => ElMessage.error(LOGIN_TEXTS.schoolLookupFailed), LOGIN_TEXTS.schoolLookupFailed)
     }
   }
 

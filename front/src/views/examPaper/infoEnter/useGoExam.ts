@@ -7,7 +7,7 @@ import type { Ref } from 'vue'
 import { useRouter } from 'vue-router'
 
 import { checkRunningPrograms } from '@/api/exam/whitelist'
-import { ServerReplyError, service } from '@/config/axios'
+import { ServerReplyError, config } from '@/config/axios'
 import { ElMessage, ElMessageBox } from '@/plugins/elementFeedback'
 import { useExamStore } from '@/store/modules/exam'
 import { ALL_PASS } from '@/views/examPaper/paperText'
@@ -19,7 +19,7 @@ import { askExamPassword } from './examPasswordPrompt'
 /** The exam server's HTTP client reports its own failures; others are ours to show. */
 function reportedByHttpClient(error: unknown): boolean {
   if (error instanceof ServerReplyError) return true
-  return axios.isAxiosError(error) && error.config?.baseURL === service.defaults.baseURL
+  return axios.isAxiosError(error) && error.config?.baseURL === config.base_url
 }
 
 function reportFailure(error: unknown): void {
