@@ -4,6 +4,8 @@ import vue from '@vitejs/plugin-vue'
 import type { Plugin } from 'vite'
 import { defineConfig } from 'vite'
 
+import { buttonColourOnDemand } from './scripts/buttonColourOnDemand'
+import { elementPlusIconModules } from './scripts/iconModules'
 import { offlineIconSets } from './scripts/offlineIconSets'
 import { precompiledMessages } from './scripts/precompiledMessages'
 import { signInFrame } from './scripts/signInFrame'
@@ -35,6 +37,8 @@ function preloadBodyFonts(): Plugin {
   }
 }
 
+const DAYJS_MODULE = /\/node_modules\/dayjs\/dayjs\.min\.js$/
+
 // The host serves dist/ from a store compiled into its executable at app://localhost/, so every
 // emitted file must sit at a fixed place under that root: the entry page and the public files at
 // the top, everything Vite produces under assets/ with content hashes.
@@ -46,6 +50,8 @@ export default defineConfig({
     signInFrame(),
     precompiledMessages(),
     offlineIconSets(fileURLToPath(new URL('./src', import.meta.url))),
+    elementPlusIconModules(),
+    buttonColourOnDemand(),
   ],
   // The translator is used through its composition API only; its legacy API stays out of the entry.
   define: {
@@ -70,6 +76,11 @@ export default defineConfig({
     // assets that the host is expected to serve by path.
     assetsInlineLimit: 0,
     rollupOptions: {
+      // dayjs is CommonJS, so Rollup keeps it wherever Element Plus' index is imported (the entry
+      // included) unless told that loading it changes nothing; the date widgets still get it.
+      treeshake: {
+        moduleSideEffects: (id) => !DAYJS_MODULE.test(id),
+      },
       output: {
         entryFileNames: 'assets/[name]-[hash].js',
         chunkFileNames: 'assets/[name]-[hash].js',
