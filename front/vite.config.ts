@@ -5,6 +5,7 @@ import type { Plugin } from 'vite'
 import { defineConfig } from 'vite'
 
 import { buttonColourOnDemand } from './scripts/buttonColourOnDemand'
+import { formValidatorOnDemand } from './scripts/formValidatorOnDemand'
 import { elementPlusIconModules } from './scripts/iconModules'
 import { offlineIconSets } from './scripts/offlineIconSets'
 import { precompiledMessages } from './scripts/precompiledMessages'
@@ -52,6 +53,7 @@ export default defineConfig({
     offlineIconSets(fileURLToPath(new URL('./src', import.meta.url))),
     elementPlusIconModules(),
     buttonColourOnDemand(),
+    formValidatorOnDemand(),
   ],
   // The translator is used through its composition API only; its legacy API stays out of the entry.
   define: {

@@ -4,6 +4,9 @@
 // it arrives that button keeps its type's colours; the style is computed again once it is there.
 import type { Plugin } from 'vite'
 
+import type { Edit } from './libraryEdits'
+import { applyEdits, libraryEditPlugin } from './libraryEdits'
+
 const BUTTON_CUSTOM = /element-plus\/es\/components\/button\/src\/button-custom\.mjs$/
 
 const LOADER = `import { shallowRef as __kestrovaShallowRef } from "vue";
@@ -19,8 +22,7 @@ function __kestrovaLoadedTinyColor() {
   return __kestrovaTinyColor.value;
 }`
 
-/** Each edit of the library's file, which must be found exactly once. */
-const EDITS: ReadonlyArray<readonly [string, string]> = [
+const EDITS: readonly Edit[] = [
   ['import { TinyColor } from "@ctrl/tinycolor";', LOADER],
   ['if (buttonColor) {', 'if (buttonColor && __kestrovaLoadedTinyColor()) {'],
   ['new TinyColor(buttonColor)', 'new (__kestrovaLoadedTinyColor())(buttonColor)'],
@@ -28,22 +30,9 @@ const EDITS: ReadonlyArray<readonly [string, string]> = [
 
 /** The button's colour code with the library loaded on first use; fails on an unknown version. */
 export function loadColourOnDemand(code: string): string {
-  return EDITS.reduce((edited, [from, to]) => {
-    const count = edited.split(from).length - 1
-    if (count !== 1) {
-      throw new Error(`element-plus button-custom.mjs: expected "${from}" once, found ${count} times`)
-    }
-    return edited.replace(from, to)
-  }, code)
+  return applyEdits(code, EDITS, 'element-plus button-custom.mjs')
 }
 
 export function buttonColourOnDemand(): Plugin {
-  return {
-    name: 'kestrova-button-colour-on-demand',
-    apply: 'build',
-    transform(code, id) {
-      if (!BUTTON_CUSTOM.test(id)) return undefined
-      return { code: loadColourOnDemand(code), map: null }
-    },
-  }
+  return libraryEditPlugin('kestrova-button-colour-on-demand', BUTTON_CUSTOM, loadColourOnDemand)
 }
