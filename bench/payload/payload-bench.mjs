@@ -71,7 +71,7 @@ const kib = (bytes) => (bytes / 1024).toFixed(1);
 // What the login window may load, compressed. The ceiling is today's figure with a little room:
 // the benchmark fails when the exam client's start-up grows (a console page or library creeping
 // into the entry); lower it as the start-up shrinks. The goal is where it should end up.
-const LOGIN_CEILING_KIB = 280;
+const LOGIN_CEILING_KIB = 185;
 const LOGIN_GOAL_KIB = 150;
 
 async function main() {
