@@ -13,6 +13,9 @@ import { LOGIN_TEXTS } from '../src/views/Login/loginTexts'
 /** Where index.html wants the frame's script: inside the element the app mounts on. */
 export const FRAME_MARKER = '<!-- sign-in frame -->'
 
+/** The entry page every window loads; other pages of a build are left alone. */
+const ENTRY_PAGE_PATH = '/index.html'
+
 /** The mark the sign-in page shows beside the product name. */
 const MARK_SOURCE = 'src/assets/icons/kestrova-mark.svg'
 
@@ -117,7 +120,9 @@ export function signInFrame(): Plugin {
     },
     transformIndexHtml: {
       order: 'post',
-      handler(html, { bundle }) {
+      handler(html, { bundle, path }) {
+        // Test builds add pages of their own beside the entry page; those keep their markup.
+        if (path !== ENTRY_PAGE_PATH) return html
         if (!html.includes(FRAME_MARKER)) throw new Error(`index.html has no ${FRAME_MARKER}`)
         let markUrl = `/${MARK_SOURCE}`
         if (!serving) {
