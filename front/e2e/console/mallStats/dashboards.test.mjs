@@ -115,10 +115,15 @@ test('the mall home asks for today and the last 30 days, shows the counters and 
     const again = await chartOptions(page, '[data-chart="交易量趋势"]', ['上周金额', '本周金额', '上周数量', '本周数量'])
     assert.ok(again.series.every((s) => s.data.length === 7), 'a second load draws the same bars, not doubled ones')
 
-    // A counter or shortcut whose page is missing does nothing; one whose page exists opens it.
+    // A counter whose page is missing (the room has no wallet recharge page) says so and stays;
+    // a shortcut whose page exists opens it.
     const home = page.url()
+    const missing = page.waitForEvent('console', {
+      predicate: (message) => message.text().includes('没有名为 PayWalletRecharge 的页面'),
+      timeout: PAGE_WAIT_MS,
+    })
     await page.locator('[data-counter="账户充值"]').click()
-    await page.locator('[data-shortcut="拼团活动"]').click()
+    await missing
     assert.equal(page.url(), home)
     await page.locator('[data-shortcut="用户管理"]').click()
     await page.waitForURL(/\/member\/user/, { timeout: PAGE_WAIT_MS })
