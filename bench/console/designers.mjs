@@ -2,26 +2,21 @@
 // the BPMN editor importing a 300-element diagram beside bpmn-js's modeller alone (same page build,
 // same diagram, alternating rounds), and the simple designer drawing 300 nodes beside 30 (time per node).
 
-import { fileURLToPath } from 'node:url'
-
 const { launchBrowser } = await import('../../front/e2e/support/browser.mjs')
 const { startTestExamRoom } = await import('../../front/e2e/support/examRoom.mjs')
 const { startStaticServer } = await import('../../front/e2e/support/staticServer.mjs')
 const { CONSOLE_ROOM_PORTS } = await import('../../front/e2e/console/support/consoleSession.mjs')
-const { buildTestPage, openBench } = await import('../../front/e2e/console/support/widgetBench.mjs')
+const { openBench } = await import('../../front/e2e/console/support/widgetBench.mjs')
+const { buildShimFront } = await import('../../front/e2e/support/buildShim.mjs')
 const { median, pairedRatio } = await import('../support/stats.mjs')
 
 const PAGE_WAIT_MS = 60_000
 const ROUNDS = 5
 
 const BPMN_PAGE = {
-  config: fileURLToPath(new URL('../../front/e2e/console/bpmnDesigner/bench/vite.config.ts', import.meta.url)),
-  name: 'bpmnDesigner',
   path: '/e2e/console/bpmnDesigner/bench/index.html',
 }
 const SIMPLE_PAGE = {
-  config: fileURLToPath(new URL('../../front/e2e/console/simpleDesigner/bench/vite.config.ts', import.meta.url)),
-  name: 'simpleDesigner',
   path: '/e2e/console/simpleDesigner/bench/index.html',
 }
 
@@ -67,7 +62,7 @@ export function chainDiagram(elements) {
 async function withTestPage(page, body) {
   const started = []
   try {
-    const front = await startStaticServer(await buildTestPage(page.config, page.name))
+    const front = await startStaticServer(await buildShimFront())
     started.push(() => front.close())
     const room = await startTestExamRoom({ ports: CONSOLE_ROOM_PORTS, frontOrigin: front.url })
     started.push(() => room.stop())

@@ -2,7 +2,6 @@
 // room's users and departments.
 
 import assert from 'node:assert/strict'
-import { fileURLToPath } from 'node:url'
 import { test } from 'node:test'
 
 import { PAGE_WAIT_MS, waitWithConsole } from '../support/consoleSession.mjs'
@@ -11,8 +10,6 @@ import { shoot } from '../support/pageShots.mjs'
 import { openBench, useWidgetBench } from '../support/widgetBench.mjs'
 
 const suite = useWidgetBench({
-  config: fileURLToPath(new URL('./pickerBench/vite.config.ts', import.meta.url)),
-  name: 'bpm-pickers',
   path: '/e2e/console/bpmLibrary/pickerBench/index.html',
 })
 

@@ -6,7 +6,6 @@
 
 import assert from 'node:assert/strict'
 import { readFile } from 'node:fs/promises'
-import { fileURLToPath } from 'node:url'
 import { test } from 'node:test'
 
 import { JSDOM } from 'jsdom'
@@ -18,8 +17,6 @@ import { shoot } from '../support/pageShots.mjs'
 import { openBench, useWidgetBench } from '../support/widgetBench.mjs'
 
 const suite = useWidgetBench({
-  config: fileURLToPath(new URL('./bench/vite.config.ts', import.meta.url)),
-  name: 'bpmnDesigner',
   path: '/e2e/console/bpmnDesigner/bench/index.html',
 })
 

@@ -3,7 +3,6 @@
 // activities only, and choosing or removing changes the field's value.
 
 import assert from 'node:assert/strict'
-import { fileURLToPath } from 'node:url'
 import { test } from 'node:test'
 
 import { PAGE_WAIT_MS, waitWithConsole } from '../support/consoleSession.mjs'
@@ -11,8 +10,6 @@ import { logMark, nextRequest } from '../support/listPage.mjs'
 import { openBench, useWidgetBench } from '../support/widgetBench.mjs'
 
 const suite = useWidgetBench({
-  config: fileURLToPath(new URL('./showcaseBench/vite.config.ts', import.meta.url)),
-  name: 'activity-showcases',
   path: '/e2e/console/mallActivity/showcaseBench/index.html',
 })
 

@@ -4,7 +4,6 @@
 // without and with products, and every widget placed at once (screenshot).
 
 import assert from 'node:assert/strict'
-import { fileURLToPath } from 'node:url'
 import { test } from 'node:test'
 
 import { animationsSettled } from '../../support/browser.mjs'
@@ -13,8 +12,6 @@ import { shoot } from '../support/pageShots.mjs'
 import { openBench, useWidgetBench } from '../support/widgetBench.mjs'
 
 const suite = useWidgetBench({
-  config: fileURLToPath(new URL('./bench/vite.config.ts', import.meta.url)),
-  name: 'diyDesigner',
   path: '/e2e/console/mallDiy/bench/index.html',
 })
 

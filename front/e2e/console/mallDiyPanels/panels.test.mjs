@@ -4,7 +4,6 @@
 // screenshots of the panels.
 
 import assert from 'node:assert/strict'
-import { fileURLToPath } from 'node:url'
 import { test } from 'node:test'
 
 import { animationsSettled } from '../../support/browser.mjs'
@@ -14,8 +13,6 @@ import { shoot } from '../support/pageShots.mjs'
 import { openBench, useWidgetBench } from '../support/widgetBench.mjs'
 
 const suite = useWidgetBench({
-  config: fileURLToPath(new URL('./bench/vite.config.ts', import.meta.url)),
-  name: 'diy-panels',
   path: '/e2e/console/mallDiyPanels/bench/index.html',
 })
 

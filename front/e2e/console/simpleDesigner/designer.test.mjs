@@ -4,7 +4,6 @@
 
 import assert from 'node:assert/strict'
 import { readFile } from 'node:fs/promises'
-import { fileURLToPath } from 'node:url'
 import { test } from 'node:test'
 
 import { animationsSettled } from '../../support/browser.mjs'
@@ -14,8 +13,6 @@ import { shoot } from '../support/pageShots.mjs'
 import { openBench, useWidgetBench } from '../support/widgetBench.mjs'
 
 const suite = useWidgetBench({
-  config: fileURLToPath(new URL('./bench/vite.config.ts', import.meta.url)),
-  name: 'simpleDesigner',
   path: '/e2e/console/simpleDesigner/bench/index.html',
 })
 

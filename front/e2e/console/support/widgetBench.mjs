@@ -1,44 +1,26 @@
-// The widget test page (widgetBench/): built once per suite from the front end's sources with
-// the host shim inside, served beside a console exam room, opened signed in as the administrator.
+// The widget test pages (widgetBench/ and the others of testBuild.vite.config.ts), part of the
+// test build: served beside a console exam room, opened signed in as the administrator.
 
-import { spawn } from 'node:child_process'
-import { fileURLToPath } from 'node:url'
 import { after, before } from 'node:test'
 
 import { consoleOf, contextWithStorage, launchBrowser } from '../../support/browser.mjs'
-import { FRONT_ROOT, shimOutDir } from '../../support/buildShim.mjs'
+import { buildShimFront } from '../../support/buildShim.mjs'
 import { addShimOptions } from '../../support/examRoomSuite.mjs'
 import { startTestExamRoom } from '../../support/examRoom.mjs'
 import { startStaticServer } from '../../support/staticServer.mjs'
 import { CONSOLE_ROOM_PORTS, consoleStorage, signInConsole } from './consoleSession.mjs'
 
-const CONFIG = fileURLToPath(new URL('../widgetBench/vite.config.ts', import.meta.url))
 export const BENCH_PATH = '/e2e/console/widgetBench/index.html'
-
-/** Builds the test-only page of Vite config `config` into the shim folder suffixed `name`; resolves with the folder. */
-export function buildTestPage(config, name) {
-  const outDir = `${shimOutDir()}-${name}`
-  return new Promise((resolve, reject) => {
-    const child = spawn('npx', ['vite', 'build', '--config', config, '--outDir', outDir, '--emptyOutDir', '--logLevel', 'error'], {
-      cwd: FRONT_ROOT,
-      env: { ...process.env, VITE_KESTROVA_HOST_SHIM: 'true' },
-      stdio: ['ignore', 'inherit', 'inherit'],
-    })
-    child.on('error', reject)
-    child.on('exit', (code) => (code === 0 ? resolve(outDir) : reject(new Error(`vite build of the widget page exited ${code}`))))
-  })
-}
 
 /**
  * Registers the suite's hooks; the returned object gets {front, room, browser} in before().
- * Another test-only page is built instead when `config` (its Vite config), `name` (the build
- * folder's suffix) and `path` (its page's path) are given.
+ * `path` names another test-only page of the test build.
  */
-export function useWidgetBench({ config = CONFIG, name = 'widgets', path = BENCH_PATH } = {}) {
+export function useWidgetBench({ path = BENCH_PATH } = {}) {
   const suite = { benchPath: path }
   const started = []
   before(async () => {
-    const front = await startStaticServer(await buildTestPage(config, name))
+    const front = await startStaticServer(await buildShimFront())
     started.push(() => front.close())
     const room = await startTestExamRoom({ ports: CONSOLE_ROOM_PORTS, frontOrigin: front.url })
     started.push(() => room.stop())

@@ -1,5 +1,5 @@
 // A test page that mounts the console's widgets with the client core's language files, stores
-// and HTTP client, built by Vite like the front end itself (see vite.config.ts beside it).
+// and HTTP client, built by Vite like the front end itself (one page of e2e/testBuild.vite.config.ts).
 import { createApp } from 'vue'
 
 import { setupElementPlus } from '@/boot/elementPlus'
