@@ -61,12 +61,17 @@ console: deps $(FRONT_STAMP) $(EXAMROOM_STAMP)
 
 # Benchmarks, never part of `make test`. Each prints a table; the store, start-up, memory and
 # payload figures are ratios measured side by side in one run, written as JSON to
-# $(BUILD_DIR)/bench/. The last three drive real windows under Xvfb (bench/README.md).
+# $(BUILD_DIR)/bench/. Those that drive the real host run under Xvfb (bench/README.md).
 bench: build $(E2E_STAMP) $(EXAMROOM_STAMP)
 	$(BUILD_DIR)/bench/kestrova-bench-store
 	node bench/store/store-report.mjs $(BUILD_DIR)
 	bench/run-under-x.sh $(BUILD_DIR)/kestrova bench/startup/startup-bench.mjs \
 	  bench/memory/memory-bench.mjs bench/payload/payload-bench.mjs
+# The exam page's memory: the exam room binds fixed loopback ports, so where permitted it runs
+# in a network of its own and a system-test run beside it cannot hold them.
+	if unshare -n true 2>/dev/null; then \
+	  unshare -n sh -c 'ip link set lo up && exec bench/run-under-x.sh $(BUILD_DIR)/kestrova bench/memory/exam-page-memory.mjs'; \
+	else bench/run-under-x.sh $(BUILD_DIR)/kestrova bench/memory/exam-page-memory.mjs; fi
 	node bench/exam-page/run.mjs --out $(BUILD_DIR)/bench
 	node bench/console/run.mjs --out $(BUILD_DIR)/bench
 

@@ -7,24 +7,18 @@
 //   bench/run-under-x.sh build/kestrova bench/memory/memory-bench.mjs
 // Writes <build>/bench/memory.json.
 
-import { setTimeout as sleep } from 'node:timers/promises';
 import { ensureWindowManager } from '../../e2e/harness/display.mjs';
 import { createProfile } from '../../e2e/harness/profile.mjs';
 import { createTeardown } from '../../e2e/harness/teardown.mjs';
 import { WINDOW_OPTIONS } from '../../e2e/harness/window-options.mjs';
 import { startChromiumApp } from '../support/chromium-app.mjs';
 import { startFrontServer } from '../support/front-server.mjs';
-import { processesOf, memoryOf } from '../support/process-memory.mjs';
 import { startProbed } from '../support/probed-program.mjs';
 import { benchSetup, table, writeResult } from '../support/setup.mjs';
 import { median, mib, pairedRatio } from '../support/stats.mjs';
+import { weigh } from '../support/weigh.mjs';
 
 const ROUNDS = Number(process.env.KESTROVA_BENCH_MEMORY_ROUNDS ?? 5);
-// Time for caches, timers and the collector to calm down before weighing, and the weighings
-// whose median is one sample.
-const SETTLE_MS = 3000;
-const WEIGHINGS = 3;
-const WEIGHING_INTERVAL_MS = 1000;
 const AUX_WINDOWS = [WINDOW_OPTIONS.dialog, WINDOW_OPTIONS.systemSetting];
 
 // Run in the host's sign-in page: opens the other two windows as the front end does.
@@ -33,18 +27,6 @@ for (const options of ${JSON.stringify(AUX_WINDOWS)}) {
   await window.__KESTROVA__.invoke('webview|create_webview_window', { options });
 }
 return 'opened';`;
-
-async function weigh(pid, marker) {
-  await sleep(SETTLE_MS);
-  const weighings = [];
-  for (let i = 0; i < WEIGHINGS; i += 1) {
-    if (i > 0) await sleep(WEIGHING_INTERVAL_MS);
-    weighings.push(await memoryOf(await processesOf(pid, marker)));
-  }
-  const pss = median(weighings.map((w) => w.pssKiB));
-  const chosen = weighings.find((w) => w.pssKiB === pss) ?? weighings[0];
-  return { pssKiB: pss, ussKiB: median(weighings.map((w) => w.ussKiB)), processes: chosen.processes.map(({ name, pssKiB }) => ({ name, pssKiB })) };
-}
 
 /** A WebKitGTK program until `loadedPages` pages have loaded (and the first one has painted). */
 async function weighProbed(setup, { executable, args = [], afterFcp, loadedPages }, profile) {
