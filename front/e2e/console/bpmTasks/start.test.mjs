@@ -94,9 +94,13 @@ test('the staff leave: the path follows the days, older replies are dropped, the
     await timelineNode(page, 'Activity_leave_dept').waitFor({ timeout: PAGE_WAIT_MS })
     assert.equal(await timelineNode(page, 'Activity_leave_head').count(), 0)
 
+    const filled = logMark(suite.room)
     await chooseOption(page, formItem(form, '请假类型').locator('.el-select'), '病假')
     await formItem(form, '请假原因').locator('textarea').fill('参加省技能大赛裁判培训')
     await chooseOption(page, formItem(form, '部门负责人').locator('.el-select'), '陈老师')
+    // Every change asks for the path; the delay below is meant for the five days' request, so the
+    // request of the last change must be in before it is armed.
+    await nextRequest(suite.room, 'GET', DETAIL, filled, (request) => [valuesOf(request).deptLeader ?? []].flat().length > 0)
 
     // Five days is asked first but answered last: the path of two days stays.
     const days = formItem(form, '请假天数')

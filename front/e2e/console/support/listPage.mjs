@@ -47,10 +47,15 @@ export function logMark(room) {
   return room.server.log.all().at(-1)?.seq ?? 0
 }
 
-/** Resolves with the first request after `after` to `method` `path` (below /admin-api). */
-export async function nextRequest(room, method, path, after) {
+/**
+ * Resolves with the first request after `after` to `method` `path` (below /admin-api), of those
+ * that `where` (given the request as resolved) accepts when it is given.
+ */
+export async function nextRequest(room, method, path, after, where = () => true) {
   const entry = await withDeadline(
-    room.server.log.waitFor((logged) => logged.seq > after && logged.method === method && logged.path === `${API}${path}`),
+    room.server.log.waitFor(
+      (logged) => logged.seq > after && logged.method === method && logged.path === `${API}${path}` && where(describe(logged)),
+    ),
     `${method} ${path}`,
   )
   return describe(entry)
