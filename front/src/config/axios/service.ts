@@ -6,6 +6,10 @@ import type {
   InternalAxiosRequestConfig,
 } from 'axios'
 
+// qs comes with the client, which itself loads with the first call: fetched per call instead, it
+// let a call without parameters overtake one made before it.
+import qs from 'qs'
+
 import { t } from '@/hooks/web/useI18n'
 import { showFeedback } from '@/plugins/feedbackOnDemand'
 import { getAccessToken, getCachedTenantId, getRefreshToken, setToken } from '@/utils/auth'
@@ -27,7 +31,6 @@ import type { ServerEnvelope } from './envelope'
 import { REFRESH_TOKEN_FAILURE_TEXTS, defaultMessageFor } from './errorCode'
 import { runForcedLogout } from './forcedLogout'
 import { refreshAccessToken } from './plainClient'
-import { encodeQuery, loadQueryEncoder } from './queryString'
 import { promptRelogin } from './relogin'
 
 const FORM_URLENCODED = 'application/x-www-form-urlencoded'
@@ -48,7 +51,7 @@ const client = axios.create({
   timeout: config.request_timeout,
   withCredentials: false,
   // Nested fields as parent.child=value, array elements as name[index]=value, percent-encoded.
-  paramsSerializer: { serialize: (params) => encodeQuery(params, { allowDots: true }) },
+  paramsSerializer: { serialize: (params) => qs.stringify(params, { allowDots: true }) },
 })
 
 // Per-window refresh state: one refresh at a time, the calls that met 401 meanwhile wait for it.
@@ -60,7 +63,6 @@ async function prepareCall(call: InternalAxiosRequestConfig): Promise<InternalAx
   if (token) call.headers.set('Authorization', `Bearer ${token}`)
   const tenantId = getCachedTenantId()
   if (tenantId !== null) call.headers.set('tenant-id', String(tenantId))
-  if (call.params !== undefined && call.params !== null) await loadQueryEncoder()
   const method = (call.method ?? 'get').toUpperCase()
   if (method === 'GET') {
     call.headers.set('Cache-Control', 'no-cache')
@@ -68,8 +70,7 @@ async function prepareCall(call: InternalAxiosRequestConfig): Promise<InternalAx
   } else if (method === 'POST') {
     const contentType = String(call.headers.get('Content-Type') ?? '')
     if (contentType.startsWith(FORM_URLENCODED) && typeof call.data !== 'string') {
-      await loadQueryEncoder()
-      call.data = encodeQuery(call.data)
+      call.data = qs.stringify(call.data)
     }
   }
   return call
