@@ -37,8 +37,10 @@ done
 export KESTROVA_HOST="$host"
 cd "$(dirname "$0")/../e2e"
 
-# Test files run one after another: their hosts share the display and the
-# single-instance key of the automation mode.
+# Test files run one after another, each in a node of its own: their hosts
+# share the display and the single-instance key of the automation mode. A file
+# that failed after WebKit's page process crashed runs once more
+# (e2e/harness/run-suites.mjs says why).
 # The X authority file lives in a folder of this script: xvfb-run's own
 # temporary folder is removed by a bare `rm -r` whose rare failure turns a
 # green run into exit status 5 and leaves the X server running.
@@ -48,5 +50,5 @@ touch "$auth_dir/Xauthority"
 
 status=0
 dbus-run-session -- xvfb-run -a -f "$auth_dir/Xauthority" -s "-screen 0 1920x1080x24" \
-  node --test --test-concurrency=1 "${suites[@]}" || status=$?
+  node harness/run-suites.mjs "${suites[@]}" || status=$?
 exit "$status"

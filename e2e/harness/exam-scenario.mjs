@@ -70,6 +70,8 @@ async function keepPicture(student, name, t) {
     for (const line of await student.consoleLines()) t.diagnostic(`page: ${line}`);
   } catch (error) {
     t.diagnostic(`no console lines of the page: ${error.message}`);
+    // The session is gone with its page: what the host printed last tells why.
+    for (const line of student.session.printedTail?.() ?? []) t.diagnostic(`printed: ${line}`);
   }
   try {
     const picture = await student.session.screenshot();

@@ -118,7 +118,7 @@ const QUIET_COMPANION = '#!/bin/sh\nexit 0\n';
  * Starts the host under WebDriver for an exam against `examRoom` (from `startExamRoomWhenFree`).
  * A `pc` from an earlier call (its profile and install folder) can be given again: the host then
  * starts on the same PC with the same web storage, as after a restart. Returns
- * { session, hostPid, pc: { profile, installFolder, opener }, hostOutput(), close() };
+ * { session, hostPid, pc: { profile, installFolder, opener }, hostOutput(), close(), kill() };
  * `hostOutput()` is what the host wrote so far; `close()` may be called more than once, and
  * `teardown` calls it too.
  */
@@ -137,27 +137,15 @@ export async function startExamHost(teardown, examRoom, { pc } = {}) {
   }
   await writeInstallationSettings(samePc.installFolder, { ...examRoom.settings, openerCommand: samePc.opener.command });
   const hostSession = await startHostSession({ installFolder: samePc.installFolder, profile: samePc.profile });
-  let closing = null;
-  const close = () => {
-    closing ??= hostSession.close();
-    return closing;
-  };
-  teardown.add(close);
+  teardown.add(() => hostSession.close());
   // The host's standard error reaches the driver's output.
   const hostOutput = () => hostSession.driver.output;
-  return { session: hostSession.session, hostPid: hostSession.hostPid, pc: samePc, hostOutput, close };
-}
-
-/**
- * Ends the host as a power cut would (SIGKILL, nothing saved on the way out), then lets the
- * driver go. The session is lost with the host, so the driver's refusal to end it is expected.
- */
-export async function killExamHost(host) {
-  process.kill(host.hostPid, 'SIGKILL');
-  try {
-    await host.close();
-  } catch (error) {
-    // Only the driver's answer about the lost session is expected; leftover processes are not.
-    if (error?.name !== 'WebDriverError') throw error;
-  }
+  return {
+    session: hostSession.session,
+    hostPid: hostSession.hostPid,
+    pc: samePc,
+    hostOutput,
+    close: () => hostSession.close(),
+    kill: () => hostSession.kill(),
+  };
 }

@@ -5,6 +5,7 @@
 
 import { realpath } from 'node:fs/promises';
 import { descendantsOf, environmentOf, ensureGone, executableOf, childrenOf } from './processes.mjs';
+import { notePageCrashes } from './page-crash.mjs';
 import { startWebDriver } from './webdriver.mjs';
 import { waitFor } from './wait.mjs';
 
@@ -64,26 +65,42 @@ export async function startHostSession({ installFolder, profile }) {
     throw error;
   }
 
-  return {
+  let closing = null;
+  let killed = false;
+  async function end() {
+    const processes = [hostPid, ...(await descendantsOf(hostPid))];
+    let deleteError = null;
+    try {
+      await session.delete();
+    } catch (error) {
+      // A killed host takes its session with it: the driver's refusal to end it is expected.
+      if (!(killed && error?.name === 'WebDriverError')) deleteError = error;
+    }
+    try {
+      await ensureGone(processes, `the host (pid ${hostPid}) and its helpers after the session ended`);
+    } finally {
+      await driver.stop();
+      await notePageCrashes(driver.output);
+    }
+    if (deleteError) {
+      throw deleteError;
+    }
+  }
+  const handle = {
     driver,
     session,
     hostPid,
-    async close() {
-      const processes = [hostPid, ...(await descendantsOf(hostPid))];
-      let deleteError = null;
-      try {
-        await session.delete();
-      } catch (error) {
-        deleteError = error;
-      }
-      try {
-        await ensureGone(processes, `the host (pid ${hostPid}) and its helpers after the session ended`);
-      } finally {
-        await driver.stop();
-      }
-      if (deleteError) {
-        throw deleteError;
-      }
+    /** Ends the session and returns once the host and its helpers are gone; later calls share the first. */
+    close() {
+      closing ??= end();
+      return closing;
+    },
+    /** Ends the host as a power cut would (SIGKILL, nothing saved on the way out), then closes. */
+    kill() {
+      killed = true;
+      process.kill(hostPid, 'SIGKILL');
+      return handle.close();
     },
   };
+  return handle;
 }

@@ -94,7 +94,7 @@ export class WebDriver {
   /** Opens a session; `capabilities` is the W3C capabilities object. */
   async newSession(capabilities) {
     const value = await request(this.url, 'POST', '/session', { capabilities });
-    return new WebDriverSession(this.url, value.sessionId, value.capabilities);
+    return new WebDriverSession(this.url, value.sessionId, value.capabilities, this);
   }
 
   /** Ends the driver and whatever it still runs. */
@@ -125,10 +125,17 @@ Promise.resolve()
 }
 
 export class WebDriverSession {
-  constructor(baseUrl, id, capabilities) {
+  constructor(baseUrl, id, capabilities, driver = null) {
     this.baseUrl = baseUrl;
     this.id = id;
     this.capabilities = capabilities;
+    this.driver = driver;
+  }
+
+  /** The last `count` lines the driver and its browser printed, for a failure report. */
+  printedTail(count = 40) {
+    if (!this.driver) return [];
+    return this.driver.output.trimEnd().split('\n').slice(-count);
   }
 
   command(method, path, body) {

@@ -42,7 +42,7 @@ import {
   waitForExamReady,
 } from '../../harness/exam-flow.mjs';
 import { scenarioSteps } from '../../harness/exam-scenario.mjs';
-import { killExamHost, startExamHost, startExamRoomWhenFree } from '../../harness/exam-setup.mjs';
+import { startExamHost, startExamRoomWhenFree } from '../../harness/exam-setup.mjs';
 import { closeHostWindow } from '../../harness/exam-windows.mjs';
 import { createTeardown } from '../../harness/teardown.mjs';
 import { waitFor } from '../../harness/wait.mjs';
@@ -109,7 +109,7 @@ describe('an unfinished exam resumed on another PC', { concurrency: false }, () 
   });
 
   step('the first PC dies; on another PC the sign-in offers to continue the exam', async () => {
-    await killExamHost(host);
+    await host.kill();
     firstDriveRoot = examRoom.driveRoot;
     await examRoom.anotherPc();
     assert.notEqual(examRoom.driveRoot, firstDriveRoot);

@@ -30,7 +30,7 @@ import {
   waitForExamReady,
 } from '../../harness/exam-flow.mjs';
 import { scenarioSteps } from '../../harness/exam-scenario.mjs';
-import { killExamHost, startExamHost, startExamRoomWhenFree } from '../../harness/exam-setup.mjs';
+import { startExamHost, startExamRoomWhenFree } from '../../harness/exam-setup.mjs';
 import { createTeardown } from '../../harness/teardown.mjs';
 import { waitFor } from '../../harness/wait.mjs';
 
@@ -80,7 +80,7 @@ describe('the host killed mid-exam and started again', { concurrency: false }, (
     await waitFor('"已答：2"', async () => (await student.textOf('[data-testid="answered-count"]')) === '2');
     room.server.requestUpload(USER);
     await waitFor('the silent upload', () => archivesOf(room, USER).length === 1);
-    await killExamHost(host);
+    await host.kill();
     await waitFor('the server to see the exam WebSocket gone', () => room.server.openSockets(USER) === 0);
   });
 

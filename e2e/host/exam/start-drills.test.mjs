@@ -19,7 +19,7 @@ import {
   waitForExamReady,
 } from '../../harness/exam-flow.mjs';
 import { scenarioSteps } from '../../harness/exam-scenario.mjs';
-import { killExamHost, startExamHost, startExamRoomWhenFree } from '../../harness/exam-setup.mjs';
+import { startExamHost, startExamRoomWhenFree } from '../../harness/exam-setup.mjs';
 import { createTeardown } from '../../harness/teardown.mjs';
 import { waitFor } from '../../harness/wait.mjs';
 
@@ -114,7 +114,7 @@ describe('faults at the start of the client', { concurrency: false }, () => {
     await waitFor('the main window to close', async () => (await host.session.windowHandles()).length === 0);
     // Under automation the host outlives its last window (the driver owns it): end it as the
     // student's closed program would be.
-    await killExamHost(host);
+    await host.kill();
 
     const judgeStarts = requestsTo(room.agent, '/openjudgement').length;
     host = await startExamHost(teardown, examRoom, { pc: host.pc });

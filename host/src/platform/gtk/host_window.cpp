@@ -29,11 +29,12 @@ WebKitWebView* make_web_view(const WebViewSetup& setup) {
   webkit_user_script_unref(script);
 
   const gboolean automation = setup.controlled_by_automation ? TRUE : FALSE;
+  // A related view takes its automation state from the view it is related to; WebKit refuses
+  // the property beside "related-view".
   auto* view =
       setup.related != nullptr
           ? WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", setup.related,
-                                         "user-content-manager", content,
-                                         "is-controlled-by-automation", automation, nullptr))
+                                         "user-content-manager", content, nullptr))
           : WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", setup.context,
                                          "user-content-manager", content,
                                          "is-controlled-by-automation", automation, nullptr));
@@ -78,6 +79,8 @@ HostWindow::HostWindow(app::WindowConfig config, const WebViewSetup& setup)
   g_signal_connect(web_view_, "button-press-event", G_CALLBACK(on_button_press), this);
   g_signal_connect(web_view_, "button-release-event", G_CALLBACK(on_button_press), this);
   g_signal_connect(web_view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
+  g_signal_connect(web_view_, "web-process-terminated", G_CALLBACK(on_web_process_terminated),
+                   this);
   // WebKit asks the embedder to close a view (automation, script-opened pages).
   g_signal_connect(web_view_, "close", G_CALLBACK(+[](WebKitWebView*, gpointer self) {
                      static_cast<HostWindow*>(self)->close();
@@ -145,6 +148,20 @@ void HostWindow::on_destroy(GtkWidget* /*widget*/, gpointer self) {
   if (host->on_closed) {
     host->on_closed(*host);
   }
+}
+
+void HostWindow::on_web_process_terminated(WebKitWebView* /*view*/,
+                                           WebKitWebProcessTerminationReason reason,
+                                           gpointer self) {
+  // The window stays, blank; the line tells why its page is gone.
+  const char* why = "was ended by the host";
+  if (reason == WEBKIT_WEB_PROCESS_CRASHED) {
+    why = "crashed";
+  } else if (reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT) {
+    why = "exceeded its memory limit";
+  }
+  std::cerr << "kestrova: the page process of the window `"
+            << static_cast<HostWindow*>(self)->config_.label << "` " << why << '\n';
 }
 
 gboolean HostWindow::on_delete(GtkWidget* /*widget*/, GdkEvent* /*event*/, gpointer self) {
