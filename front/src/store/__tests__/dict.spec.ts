@@ -64,13 +64,22 @@ describe('dictionary store', () => {
     expect(dict.dictMap).toEqual(EXPECTED)
   })
 
-  it('counts a failed call as no rows', async () => {
+  it('counts a failed call as no rows, but keeps it out of the cache for the next page load', async () => {
     vi.spyOn(console, 'warn').mockImplementation(() => {})
     serve({ failure: 'network' })
     const dict = useDictStore()
     await dict.setDictMap()
     expect(dict.dictMap).toEqual({})
     expect(dict.isSetDict).toBe(true)
+    expect(wsCache.get(CacheKey.DICT_CACHE)).toBeNull()
+
+    // The next page load asks again.
+    serve({ body: { code: 0, data: ROWS } })
+    setActivePinia(createPinia())
+    const next = useDictStore()
+    await next.setDictMap()
+    expect(calls).toHaveLength(1)
+    expect(next.dictMap).toEqual(EXPECTED)
   })
 
   it('loses the cache after 60 seconds but keeps the loaded map', async () => {

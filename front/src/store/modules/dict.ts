@@ -66,13 +66,13 @@ function readCachedDictMap(): DictMap | null {
   return isDictMap(cached) ? cached : null
 }
 
-async function fetchDictRows(): Promise<unknown[]> {
+/** The rows, or null when the call failed (logged; the HTTP client has shown its message). */
+async function fetchDictRows(): Promise<unknown[] | null> {
   try {
     return rowsOf(await getSimpleDictDataList())
   } catch (error) {
-    // The HTTP client has shown its message; the window goes on without dictionaries.
     console.warn('[字典] 加载失败:', error instanceof Error ? error.message : error)
-    return []
+    return null
   }
 }
 
@@ -101,10 +101,14 @@ export const useDictStore = defineStore('dict', {
         this.isSetDict = true
         return
       }
-      const map = groupDictRows(await fetchDictRows())
+      const rows = await fetchDictRows()
+      // A failed call counts as no rows for this window, which goes on without dictionaries; it
+      // is not cached, or the next page load (a reload cuts off a call in flight) would take the
+      // empty map for a minute instead of asking again.
+      const map = groupDictRows(rows ?? [])
       this.dictMap = map
       this.isSetDict = true
-      wsCache.set(CacheKey.DICT_CACHE, map, { exp: DICT_CACHE_SECONDS })
+      if (rows !== null) wsCache.set(CacheKey.DICT_CACHE, map, { exp: DICT_CACHE_SECONDS })
     },
     /** The options of one type (undefined when unknown); starts loading when nothing is loaded. */
     getDictByType(type: string): DictOption[] | undefined {
