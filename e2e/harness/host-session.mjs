@@ -79,8 +79,9 @@ export async function startHostSession({ installFolder, profile }) {
     try {
       await ensureGone(processes, `the host (pid ${hostPid}) and its helpers after the session ended`);
     } finally {
-      await driver.stop();
+      // Noted first: a driver that will not stop must not hide a crash from the runner.
       await notePageCrashes(driver.output);
+      await driver.stop();
     }
     if (deleteError) {
       throw deleteError;
