@@ -36,6 +36,40 @@ async function type(page, text) {
 
 const answers = (page) => page.locator('[data-message-type="assistant"]')
 
+describe('opening a conversation by its address', () => {
+  for (const [late, path] of [
+    ["the list's own first load", '/ai/chat/conversation/my-list'],
+    ['the conversation of the address', '/ai/chat/conversation/get-my'],
+  ]) {
+    test(`${late} answering late does not open it again: what was typed meanwhile is sent`, async () => {
+      tagCount += 1
+      const token = await adminToken(suite.room)
+      const id = await consoleCall(suite.room, 'POST', '/ai/chat/conversation/create-my', { token, body: {} })
+      const title = `套件对话${process.pid}${tagCount}`
+      await consoleCall(suite.room, 'PUT', '/ai/chat/conversation/update-my', { token, body: { id, title } })
+      await streams({})
+      // The page opens the conversation of its address and the list opens its first (the same,
+      // the newest): one of them answers only after the other has opened it.
+      suite.room.server.faults.add({ path: `/admin-api${path}`, method: 'GET', times: 1, action: { kind: 'delay', ms: 4000 } })
+      const mark = logMark(suite.room)
+      const { context, page } = await openConsoleRoute(suite, `/ai/chat?conversationId=${id}`)
+      try {
+        await page.locator('[data-chat-title]', { hasText: title }).waitFor({ timeout: PAGE_WAIT_MS })
+        const reply = page.waitForResponse((response) => response.url().includes(path), { timeout: PAGE_WAIT_MS })
+        await type(page, '还没发送的问题')
+        await (await reply).finished()
+        await page.locator('[data-action="send"]').click()
+        const sent = await nextRequest(suite.room, 'POST', SEND, mark)
+        assert.equal(sent.body.content, '还没发送的问题')
+        assert.equal(requestsTo(suite.room, 'GET', '/ai/chat/message/list-by-conversation-id', mark).length, 1)
+        await page.locator('[data-action="send"]').waitFor({ timeout: PAGE_WAIT_MS })
+      } finally {
+        await context.close()
+      }
+    })
+  }
+})
+
 describe('chat stream', () => {
   test('a reply streams in with one POST (bearer token, no tenant header), code drawn highlighted and HTML shown as text', async () => {
     await streams({ scripts: [{ kind: 'empty-first' }] })
