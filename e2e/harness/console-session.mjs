@@ -45,9 +45,17 @@ export async function startConsoleHost(teardown) {
   return { room: examRoom.room, host, tokens };
 }
 
-/** Goes to a console route inside the page; resolves once the router has settled on it (or refused it). */
+/**
+ * Goes to a console route inside the page; resolves once the router has settled on it (or refused
+ * it). A page that is still loading (the sign-in reloads it) is waited for until the client is mounted.
+ */
 export function goTo(session, path) {
-  return session.executeScript((target) => document.querySelector('#app').__vue_app__.config.globalProperties.$router.push(target), path);
+  return waitFor(`the client mounted to take ${path}`, () =>
+    session.executeScript((target) => {
+      const app = document.querySelector('#app')?.__vue_app__;
+      return app ? app.config.globalProperties.$router.push(target).then(() => true) : false;
+    }, path),
+  );
 }
 
 /** Whether an element matching `selector` (and containing `text`) is on the page of the session's window. */
