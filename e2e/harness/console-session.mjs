@@ -47,15 +47,12 @@ export async function startConsoleHost(teardown) {
 
 /**
  * Goes to a console route inside the page; resolves once the router has settled on it (or refused
- * it). A page that is still loading (the sign-in reloads it) is waited for until the client is mounted.
+ * it). A page that is still loading (the sign-in reloads it) is waited for until the client is
+ * mounted; the route is asked for once.
  */
-export function goTo(session, path) {
-  return waitFor(`the client mounted to take ${path}`, () =>
-    session.executeScript((target) => {
-      const app = document.querySelector('#app')?.__vue_app__;
-      return app ? app.config.globalProperties.$router.push(target).then(() => true) : false;
-    }, path),
-  );
+export async function goTo(session, path) {
+  await waitFor('the client mounted', () => session.executeScript(() => Boolean(document.querySelector('#app')?.__vue_app__)));
+  return session.executeScript((target) => document.querySelector('#app').__vue_app__.config.globalProperties.$router.push(target), path);
 }
 
 /** Whether an element matching `selector` (and containing `text`) is on the page of the session's window. */
