@@ -12,6 +12,18 @@ import { logMark } from '../harness/exam-evidence.mjs';
 import { createTeardown } from '../harness/teardown.mjs';
 import { waitFor } from '../harness/wait.mjs';
 
+// WebKit refuses a page more than 100 history entries in 10 seconds (pushState then throws and the
+// route is lost); a route may take two with its redirect, so the sweep keeps to 40 in 10 seconds.
+const ROUTES_PER_WINDOW = 40;
+const WINDOW_MS = 10_000;
+
+/** Waits until one more route keeps the sweep under WebKit's history limit; `taken` holds the earlier routes' times. */
+async function underHistoryLimit(taken) {
+  const oldest = taken.at(-ROUTES_PER_WINDOW);
+  if (oldest !== undefined) await waitFor('room under the history limit', () => Date.now() - oldest >= WINDOW_MS, { deadlineMs: WINDOW_MS + 1_000 });
+  taken.push(Date.now());
+}
+
 const APP_ORIGIN = 'app://localhost/';
 
 /** Pages that ask the server nothing until the user acts: they need only paint without an error. */
@@ -80,8 +92,10 @@ describe('every console page in the real host', { concurrency: false }, () => {
     assert.ok(pages.length > 0, 'the menu tree has pages');
     t.diagnostic(`${pages.length} pages of the menu tree`);
     const faults = [];
+    const routesTaken = [];
     for (const page of pages) {
       const mark = logMark(room.server);
+      await underHistoryLimit(routesTaken);
       await goTo(host.session, page.path);
       const asked = () => room.server.log.all().some((entry) => entry.seq > mark && entry.path.startsWith('/admin-api/') && entry.method !== 'OPTIONS');
       const errors = [];
